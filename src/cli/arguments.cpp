@@ -9,6 +9,7 @@ const char kUsage[] = R"(usage: selvane-cli [--base URL] [--pid PID] [--format t
   search      [--cid N] [--keyword TEXT] [--area-index 0..62] [--sort-index 0..4]
               [--start-price N] [--end-price N] [--page N]
               [--start-credit-index 0..19] [--end-credit-index 0..19] [--guarantee]
+              [--html list|big|sellers]   (prints the page bytes, GB18030, instead of the rows)
   categories  (--parent-cid N | --cids LIST)
   shop        --nick NICK [--page N]
   convert     --num-iids LIST
@@ -27,7 +28,7 @@ const std::map<std::string, CommandOptions> &Commands()
     static const std::map<std::string, CommandOptions> commands{
         {"search",
          {{"cid", "keyword", "area-index", "sort-index", "start-price", "end-price", "page", "start-credit-index",
-           "end-credit-index"},
+           "end-credit-index", "html"},
           {"guarantee"}}},
         {"categories", {{"parent-cid", "cids"}, {}}},
         {"shop", {{"nick", "page"}, {}}},

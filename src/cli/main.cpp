@@ -2,6 +2,7 @@
 #include "app/search_conditions.h"
 #include "categories/category_requests.h"
 #include "cli/arguments.h"
+#include "cli/html_page.h"
 #include "sellers/shop_requests.h"
 #include "service/endpoints.h"
 #include "update/soft_info.h"
@@ -63,13 +64,22 @@ int Search(const Arguments &args)
     if (const auto keyword = args.options.find("keyword"); keyword != args.options.end())
         conditions.keyword = keyword->second;
     conditions.guarantee = args.options.count("guarantee") > 0;
+    std::optional<HtmlView> view;
+    if (const auto html = args.options.find("html"); html != args.options.end()) {
+        view = ParseHtmlView(html->second);
+        if (!view)
+            return UsageError();
+    }
     CollectConditions(conditions);
 
     TTaobaoke_Items client;
     const ATbk_Items_Info *rows = nullptr;
     if (!client.Query(BuildSearchCond(conditions, static_cast<int>(page), args.base, args.pid), {}, rows))
         return QueryFailed("search");
-    PrintRows(std::cout, *rows, &Tbk_Items_Info::title, args.format);
+    if (view)
+        std::cout << HtmlPageBytes(*view, *rows, settings::kRankImageHost) << std::flush;
+    else
+        PrintRows(std::cout, *rows, &Tbk_Items_Info::title, args.format);
     return kOk;
 }
 

@@ -1,0 +1,165 @@
+#include "server/title_terms.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace selvane::server {
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `pos`, or nothing.
+std::optional<std::size_t> SequenceLength(std::string_view text, std::size_t pos)
+{
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    std::size_t length = 0;
+    char32_t cp = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        cp = lead & 0x07;
+    } else {
+        return std::nullopt;
+    }
+    if (pos + length > text.size())
+        return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto byte = static_cast<unsigned char>(text[pos + k]);
+        if ((byte & 0xC0) != 0x80)
+            return std::nullopt;
+        cp = (cp << 6) | (byte & 0x3F);
+    }
+    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return std::nullopt;
+    return length;
+}
+
+bool IsAsciiWordByte(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+std::string AsciiLower(std::string_view text)
+{
+    std::string lower(text);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+
+std::vector<std::string> SplitBlanks(std::string_view keyword)
+{
+    std::vector<std::string> terms;
+    std::string term;
+    for (std::size_t pos = 0; pos < keyword.size();) {
+        const bool ideographic = keyword.substr(pos, kIdeographicSpace.size()) == kIdeographicSpace;
+        if (ideographic || static_cast<unsigned char>(keyword[pos]) <= ' ') {
+            if (!term.empty())
+                terms.push_back(std::move(term));
+            term.clear();
+            pos += ideographic ? kIdeographicSpace.size() : 1;
+            continue;
+        }
+        term.push_back(keyword[pos++]);
+    }
+    if (!term.empty())
+        terms.push_back(std::move(term));
+    return terms;
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        const auto length = SequenceLength(text, pos);
+        if (!length)
+            return false;
+        pos += *length;
+    }
+    return true;
+}
+
+std::string IndexTerms(std::string_view text)
+{
+    std::string terms;
+    const auto separate = [&terms] {
+        if (!terms.empty() && terms.back() != ' ')
+            terms.push_back(' ');
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = SequenceLength(text, pos).value_or(1);
+        if (length > 1) {
+            separate();
+            terms.append(text.substr(pos, length));
+            separate();
+        } else if (IsAsciiWordByte(text[pos])) {
+            terms.push_back(text[pos]);
+        } else {
+            separate();
+        }
+        pos += length;
+    }
+    if (!terms.empty() && terms.back() == ' ')
+        terms.pop_back();
+    return terms;
+}
+
+KeywordQuery ParseKeyword(std::string_view keyword)
+{
+    KeywordQuery query;
+    query.terms = SplitBlanks(keyword);
+    if (query.terms.empty())
+        return query;
+    for (const std::string &term : query.terms) {
+        // A phrase holds letters, digits, characters beyond ASCII and blanks only, so it
+        // needs no quoting inside its quotes. The tokenizer drops what is not a letter or digit.
+        const std::string phrase = IndexTerms(term);
+        if (phrase.empty())
+            continue;
+        if (!query.fts.empty())
+            query.fts += ' ';
+        query.fts += '"' + phrase + '"';
+    }
+    query.kind = query.fts.empty() ? KeywordQuery::Kind::Nothing : KeywordQuery::Kind::Match;
+    return query;
+}
+
+std::string HighlightTerms(std::string_view title, std::span<const std::string> terms)
+{
+    const std::string lowerTitle = AsciiLower(title);
+    std::vector<std::pair<std::size_t, std::size_t>> stretches;
+    for (const std::string &term : terms) {
+        const std::string lowerTerm = AsciiLower(term);
+        for (std::size_t at = lowerTitle.find(lowerTerm); !lowerTerm.empty() && at != std::string::npos;
+             at = lowerTitle.find(lowerTerm, at + 1))
+            stretches.emplace_back(at, at + lowerTerm.size());
+    }
+    std::sort(stretches.begin(), stretches.end());
+
+    std::string marked;
+    std::size_t copied = 0;
+    for (std::size_t k = 0; k < stretches.size();) {
+        const std::size_t begin = stretches[k].first;
+        std::size_t end = stretches[k].second;
+        for (++k; k < stretches.size() && stretches[k].first <= end; ++k)
+            end = std::max(end, stretches[k].second);
+        marked.append(title.substr(copied, begin - copied));
+        marked.append("<span class=H>").append(title.substr(begin, end - begin)).append("</span>");
+        copied = end;
+    }
+    marked.append(title.substr(copied));
+    return marked;
+}
+
+}  // namespace selvane::server

@@ -1,0 +1,212 @@
+#pragma once
+#include "app/client_settings.h"
+#include "app/search_conditions.h"
+#include "app/tab_record.h"
+#include "present/link_opener.h"
+#include "sellers/shop_table.h"
+#include "service/taobao_itemcats.h"
+#include "service/taobao_items.h"
+#include "service/taobaoke_items.h"
+#include "service/taobaoke_items_convert.h"
+#include "update/soft_info.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTabBar;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWebEnginePage;
+class QWebEngineView;
+
+namespace selvane {
+
+class BrowserPane;
+class CaptionBar;
+class PictureButton;
+class TMyScrollBar;
+class TMyThread;
+
+inline constexpr char kCaption[] = "Selvane V8.0完美版";
+inline constexpr char kVersion[] = "v1.0";
+
+// The client's one window: it owns every component and all user-interface state, and wires the
+// search panel, the result tabs, the category tree and the browser panes together.
+class TForm1 final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    TForm1(ClientSettings settings, LinkOpener opener, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Start-up, before the window is shown: software information (with the switch to the
+    // fallback service), root categories and the start-up search, blank pages.
+    void FormCreate();
+
+    // Search (main_window_search.cpp)
+    void StartSearch();
+    void GoToPage();
+    SearchConditions PanelConditions() const;
+    void CollectConditions();
+
+    // Tabs (main_window_tabs.cpp)
+    bool FindTab(int &index) const;
+    void ActivateTab(int index);
+    void UpdatePageControls();
+    void RememberKeyword();
+    void SetControlsEnabled(bool enabled);
+    void RenderResults();
+    void RenderSellers();
+
+    const std::string &serviceBaseUrl() const { return BaseUrl; }
+
+    // The application-wide input hook: true when the event is dropped.
+    bool ApplicationEvents1Message(QObject *target, QEvent *event);
+
+    // Components
+    TOK ok1;
+    TTaobao_Itemcats Taobao_Itemcats1;
+    TTaobaoke_Items Taobaoke_Items1;
+    TTaobao_Items Taobao_Items1;
+    TTaobaoke_Items_Convert Taobaoke_Items_Convert1;
+
+    // State
+    std::atomic<bool> SearchIdle{true};
+    int CurPage = 1;
+    bool Paging = false;
+    const ATbk_Items_Info *ItemRows = nullptr;
+    ASHOP_ITEM ShopTable{};
+    int PopupTab = 0;
+    bool TreeSearch = true;
+    std::vector<std::unique_ptr<TAB>> TabList;
+
+    // Chrome
+    CaptionBar *captionBar = nullptr;
+    QMenu *bsSkinPopupMenu2 = nullptr;
+    QAction *N2 = nullptr;
+    QAction *N3 = nullptr;
+    QAction *N4 = nullptr;
+
+    // Left notebook
+    QTabWidget *bsSkinNotebook1 = nullptr;
+    QTreeWidget *bsSkinTreeView1 = nullptr;
+    BrowserPane *web2 = nullptr;
+    BrowserPane *web3 = nullptr;
+    BrowserPane *web4 = nullptr;
+    TMyScrollBar *ScrollBar2 = nullptr;
+    TMyScrollBar *ScrollBar3 = nullptr;
+    TMyScrollBar *ScrollBar4 = nullptr;
+
+    // Search panel
+    QWidget *Panel1 = nullptr;
+    QComboBox *bsSkinComboBox1 = nullptr;    // keyword with history
+    QComboBox *bsSkinComboBoxEx3 = nullptr;  // sort
+    QSpinBox *bsSkinSpinEdit1 = nullptr;     // price from
+    QSpinBox *bsSkinSpinEdit2 = nullptr;     // price to
+    QCheckBox *bsSkinCheckRadioBox1 = nullptr;
+    PictureButton *bsSkinLinkImage1 = nullptr;
+    QComboBox *bsSkinComboBoxEx1 = nullptr;  // credit from
+    QComboBox *bsSkinComboBoxEx2 = nullptr;  // credit to
+    QComboBox *bsSkinComboBox3 = nullptr;    // area
+    QComboBox *bsSkinComboBox4 = nullptr;    // view
+    PictureButton *Image1 = nullptr;
+    PictureButton *Image2 = nullptr;
+    QPushButton *Button1 = nullptr;
+
+    // Result tabs and page bar
+    QTabBar *bsSkinTabControl1 = nullptr;
+    QMenu *bsSkinPopupMenu3 = nullptr;
+    QAction *N6 = nullptr;
+    QAction *MenuItem1 = nullptr;
+    BrowserPane *web = nullptr;
+    TMyScrollBar *ScrollBar = nullptr;
+    QPushButton *IndexBut = nullptr;
+    QPushButton *BackBut = nullptr;
+    QComboBox *ComboBoxPage = nullptr;
+    QPushButton *NextBut = nullptr;
+    QPushButton *TailBut = nullptr;
+
+    // Shop view
+    QWidget *Panel9 = nullptr;
+    BrowserPane *webShop = nullptr;
+    TMyScrollBar *MyScrollBar1 = nullptr;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Layout (main_window_layout.cpp)
+    void BuildWindow();
+    QWidget *BuildNotebook();
+    QWidget *BuildSearchPanel();
+    QWidget *BuildResultArea();
+    QWidget *BuildPageBar();
+    QWidget *BuildShopView();
+    void BuildWindowMenu();
+    void ConnectHandlers();
+
+    // Start-up
+    void AttachScrollBars();
+    void SetDefaultConditions();
+    void CenterWindow();
+    void OpenStartPages();
+
+    // Categories (category_tree.cpp)
+    void LoadRootCategories();
+    void bsSkinTreeView1Expanding(QTreeWidgetItem *node);
+    void bsSkinTreeView1Change(QTreeWidgetItem *node);
+    QTreeWidgetItem *SearchNode() const;
+
+    // Search (main_window_search.cpp)
+    void StartRequest();
+    void OnSearchDone();
+    void OnSearchEmpty();
+    void StoreResults();
+    void StoreRows();
+    void IndexButClick();
+    void BackButClick();
+    void NextButClick();
+    void TailButClick();
+    void ComboBoxPageChange(int index);
+
+    // Tabs (main_window_tabs.cpp)
+    void MakeTab();
+    bool CloseTab(int index);
+    void bsSkinTabControl1Change(int index);
+    void bsSkinTabControl1Close(int index);
+    void bsSkinTabControl1ContextPopup(const QPoint &pos);
+    void bsSkinComboBox4Change(int index);
+    void bsSkinComboBoxEx3Change();
+    TAB &CurrentTab();
+
+    void Button1Click();
+
+    // Window menu and picture buttons
+    void N2Click();
+    void N3Click();
+    void SetWindowMenuMinimized(bool minimized);
+    void Image1Click();
+    void Image2Click();
+
+    const ClientSettings m_settings;
+    const LinkOpener m_opener;
+    std::string BaseUrl;
+    SOFT_INFO m_softInfo;
+    QWebEnginePage *webCount = nullptr;
+    QPointer<TMyThread> m_worker;
+};
+
+}  // namespace selvane

@@ -1,0 +1,43 @@
+#include "cli/html_page.h"
+
+#include "present/page_bytes.h"
+#include "present/result_pages.h"
+#include "present/result_rows.h"
+#include "sellers/color_to_html.h"
+#include "sellers/seller_page.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace selvane::cli {
+
+std::optional<HtmlView> ParseHtmlView(std::string_view text)
+{
+    if (text == "list")
+        return HtmlView::List;
+    if (text == "big")
+        return HtmlView::Big;
+    if (text == "sellers")
+        return HtmlView::Sellers;
+    return std::nullopt;
+}
+
+std::string HtmlPageBytes(HtmlView view, const ATbk_Items_Info &reply, std::string_view rankImageHost)
+{
+    // What a tab keeps of a reply: its first 40 rows up to the first without a title, the rest
+    // empty; the seller list, which stops at an empty nick, must not see rows beyond that.
+    std::array<Tbk_Items_Info, kPageRows> tabRows{};
+    const auto kept = RowsInUse(reply, &Tbk_Items_Info::title);
+    std::copy(kept.begin(), kept.end(), tabRows.begin());
+
+    switch (view) {
+    case HtmlView::List: return PageBytes(BuildResultListPage(tabRows, rankImageHost));
+    case HtmlView::Big: return PageBytes(BuildResultBigPage(tabRows, rankImageHost));
+    case HtmlView::Sellers: break;
+    }
+    const auto shops = std::make_unique<ASHOP_ITEM>();  // about 300 KB: not for the stack
+    return PageBytes(BuildSellerPage(tabRows, ColorToHtml(0, 0, 0), rankImageHost, *shops));
+}
+
+}  // namespace selvane::cli

@@ -15,6 +15,11 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 
+#ifdef Q_OS_WIN
+#include <QCursor>
+#include <windows.h>
+#endif
+
 namespace selvane {
 
 void TForm1::ConnectHandlers()
@@ -113,6 +118,20 @@ bool TForm1::ApplicationEvents1Message(QObject *target, QEvent *event)
         return false;
     }
 }
+
+#ifdef Q_OS_WIN
+bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    constexpr UINT WM_POPUPSYSTEMMENU = 0x313;
+    const auto *msg = static_cast<const MSG *>(message);
+    if (eventType == "windows_generic_MSG" && msg->message == WM_POPUPSYSTEMMENU) {
+        bsSkinPopupMenu2->popup(QCursor::pos());
+        *result = 0;
+        return true;
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+#endif
 
 void TForm1::Button1Click()
 {

@@ -60,6 +60,25 @@ protected:
     }
     int Searches() const { return CountRequests(service->access_log_path(), "taobao/tbk_items.php"); }
     int CategoryRequests() const { return CountRequests(service->access_log_path(), "taobao/tb_itemcats.php"); }
+    // The service logs a request after answering it: give the log a moment to catch up.
+    template <class Count>
+    static int Settled(Count count, int expected)
+    {
+        WaitUntil([&] { return count() == expected; }, 2000);
+        return count();
+    }
+    // The count once no line has been added for a while.
+    template <class Count>
+    static int Stable(Count count)
+    {
+        for (int last = count();;) {
+            WaitUntil([] { return false; }, 250);
+            if (const int now = count(); now == last)
+                return now;
+            else
+                last = now;
+        }
+    }
     static bool Idle(const TForm1 &w) { return w.SearchIdle && w.bsSkinComboBox1->isEnabled(); }
 
     static test::TestService *service;
@@ -97,7 +116,8 @@ TEST_F(MainWindowTest, EqualSearchActivatesItsTabWithoutARequest)
     EXPECT_EQ(w->bsSkinTabControl1->tabText(1), QStringLiteral("连衣裙"));
     EXPECT_EQ(w->bsSkinComboBox1->count(), 1);
 
-    const int before = Searches();
+    const auto searches = [&] { return Searches(); };
+    const int before = Stable(searches);
     w->bsSkinComboBox1->setEditText(QString());
     w->bsSkinComboBox4->setCurrentIndex(1);  // the view does not count
     w->StartSearch();
@@ -105,7 +125,7 @@ TEST_F(MainWindowTest, EqualSearchActivatesItsTabWithoutARequest)
     w->bsSkinComboBox1->setEditText(QStringLiteral("连衣裙"));
     w->StartSearch();
     EXPECT_EQ(w->bsSkinTabControl1->currentIndex(), 1);
-    EXPECT_EQ(Searches(), before);
+    EXPECT_EQ(Stable(searches), before);
     EXPECT_EQ(w->TabList.size(), 2u);
 }
 
@@ -160,14 +180,15 @@ TEST_F(MainWindowTest, TreeLoadsChildrenOnceAndSelectionSearches)
         if (w->bsSkinTreeView1->topLevelItem(i)->childCount() == 1)
             parent = w->bsSkinTreeView1->topLevelItem(i);
     ASSERT_NE(parent, nullptr);
-    const int before = CategoryRequests();
+    const auto categoryRequests = [&] { return CategoryRequests(); };
+    const int before = Stable(categoryRequests);
     parent->setExpanded(true);
-    EXPECT_EQ(CategoryRequests(), before + 1);
+    EXPECT_EQ(Settled(categoryRequests, before + 1), before + 1);
     ASSERT_GT(parent->childCount(), 0);
     EXPECT_FALSE(parent->child(0)->text(0).isEmpty());
     parent->setExpanded(false);
     parent->setExpanded(true);
-    EXPECT_EQ(CategoryRequests(), before + 1);
+    EXPECT_EQ(Stable(categoryRequests), before + 1);
     EXPECT_EQ(parent->child(0)->data(0, Qt::UserRole + 1), parent->data(0, Qt::UserRole + 1));
 
     w->bsSkinTreeView1->setFocus();

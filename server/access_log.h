@@ -14,7 +14,7 @@ struct AccessRecord {
     std::string method;
     std::string target;  // path and query as received
     int status = 0;
-    std::size_t bytes = 0;                           // of the reply body
+    std::size_t bytes = 0;                              // of the reply body
     std::optional<std::chrono::microseconds> duration;  // unknown for requests refused before routing
 };
 

@@ -13,8 +13,8 @@ namespace selvane::server {
 std::string ItemLocation(const SellerRow &seller);
 
 struct AffiliateItemOptions {
-    std::string_view pid;                      // credited by each click address
-    std::span<const std::string> highlight;    // keyword terms to mark in titles
+    std::string_view pid;                    // credited by each click address
+    std::span<const std::string> highlight;  // keyword terms to mark in titles
 };
 
 // The "taobaoke_items" list of the item search and the link conversion: one "taobaoke_item" per

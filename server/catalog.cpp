@@ -36,6 +36,8 @@ private:
 namespace {
 
 constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+// Distinct conditions whose counts are kept; past this the cache starts again.
+constexpr std::size_t kCountCacheSize = 20000;
 
 // Opens a connection for reading. The catalog never changes under the service, so it is mapped
 // into memory rather than read page by page through the cache.
@@ -52,12 +54,13 @@ DatabaseHandle OpenReadOnly(const std::string &path, std::string &error)
 // The statement that reads one item with its title, its seller and, when asked for, its details.
 const std::string &ItemRowSql(bool withDetails)
 {
-    static const std::string core =
-        "SELECT i.num_iid, i.cid, t.title, i.price_cents, i.volume, i.commission_cents, i.commission_num, "
-        "i.commission_rate, i.commission_volume_cents, s.seller_id, s.nick, s.credit_score, s.state, s.city, s.guarantee";
-    static const std::string from =
-        " FROM items i JOIN item_texts t ON t.num_iid = i.num_iid JOIN sellers s ON s.seller_id = i.seller_id"
-        " WHERE i.num_iid = ?";
+    static const std::string core
+        = "SELECT i.num_iid, i.cid, t.title, i.price_cents, i.volume, i.commission_cents, i.commission_num, "
+          "i.commission_rate, i.commission_volume_cents, s.seller_id, s.nick, s.credit_score, s.state, s.city, "
+          "s.guarantee";
+    static const std::string from
+        = " FROM items i JOIN item_texts t ON t.num_iid = i.num_iid JOIN sellers s ON s.seller_id = i.seller_id"
+          " WHERE i.num_iid = ?";
     static const std::string plain = core + from;
     static const std::string detailed = [] {
         std::string sql = core;
@@ -146,9 +149,9 @@ struct Conditions {
     }
 };
 
-// Ranges and places are written with a unary "+" so that SQLite filters by them without choosing their
-// index: the ranges the client sends are mostly wide open, and walking the index of the sort
-// order until a page is full is then much faster.
+// Ranges and places are written with a unary "+" so that SQLite filters by them without choosing
+// their index: what the client sends is mostly wide open, and walking the index of the sort order
+// until a page is full is then much faster.
 Conditions ConditionsOf(const ItemQuery &query)
 {
     Conditions where;
@@ -181,16 +184,38 @@ Conditions ConditionsOf(const ItemQuery &query)
     return where;
 }
 
+// The conditions and their values as one text: the same text, the same matches.
+std::string CountKey(const Conditions &where)
+{
+    std::string key = where.sql;
+    for (const SqlValue &value : where.values) {
+        key += '\x1F';
+        if (const auto *number = std::get_if<std::int64_t>(&value)) {
+            key += std::to_string(*number);
+        } else {
+            const auto &text = std::get<std::string>(value);
+            key += "'" + std::to_string(text.size()) + ":" + text;  // sized, so that no text can pass for another
+        }
+    }
+    return key;
+}
+
 // Ties are broken by item number, so that pages neither repeat nor skip items.
 std::string_view OrderBy(ItemOrder order)
 {
     switch (order) {
-    case ItemOrder::CommissionVolumeDesc: return " ORDER BY i.commission_volume_cents DESC, i.num_iid";
-    case ItemOrder::PriceAsc: return " ORDER BY i.price_cents, i.num_iid";
-    case ItemOrder::PriceDesc: return " ORDER BY i.price_cents DESC, i.num_iid";
-    case ItemOrder::CreditDesc: return " ORDER BY i.credit_score DESC, i.num_iid";
-    case ItemOrder::CommissionNumDesc: return " ORDER BY i.commission_num DESC, i.num_iid";
-    case ItemOrder::VolumeDesc: return " ORDER BY i.volume DESC, i.num_iid";
+    case ItemOrder::CommissionVolumeDesc:
+        return " ORDER BY i.commission_volume_cents DESC, i.num_iid";
+    case ItemOrder::PriceAsc:
+        return " ORDER BY i.price_cents, i.num_iid";
+    case ItemOrder::PriceDesc:
+        return " ORDER BY i.price_cents DESC, i.num_iid";
+    case ItemOrder::CreditDesc:
+        return " ORDER BY i.credit_score DESC, i.num_iid";
+    case ItemOrder::CommissionNumDesc:
+        return " ORDER BY i.commission_num DESC, i.num_iid";
+    case ItemOrder::VolumeDesc:
+        return " ORDER BY i.volume DESC, i.num_iid";
     }
     return "";
 }
@@ -219,7 +244,8 @@ std::unique_ptr<Catalog> Catalog::Open(const std::string &path, std::string &err
         return nullptr;
     }
     StatementHandle version = PrepareStatement(db.get(), "SELECT value FROM catalog_meta WHERE key = 'schema_version'");
-    if (!version || sqlite3_step(version.get()) != SQLITE_ROW || ColumnText(version.get(), 0) != kCatalogSchemaVersion) {
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW
+        || ColumnText(version.get(), 0) != kCatalogSchemaVersion) {
         error = path + " is not a catalog of this service (" + sqlite3_errmsg(db.get()) + ")";
         return nullptr;
     }
@@ -278,20 +304,45 @@ bool ReadItems(Catalog::Connection &connection, std::span<const std::int64_t> nu
 
 }  // namespace
 
+std::optional<std::int64_t> Catalog::CachedCount(const std::string &key) const
+{
+    std::lock_guard lock(m_countMutex);
+    const auto cached = m_counts.find(key);
+    if (cached == m_counts.end())
+        return std::nullopt;
+    return cached->second;
+}
+
+void Catalog::RememberCount(const std::string &key, std::int64_t count) const
+{
+    std::lock_guard lock(m_countMutex);
+    if (m_counts.size() >= kCountCacheSize)
+        m_counts.clear();
+    m_counts.emplace(key, count);
+}
+
 // The page is chosen over the narrow items table alone; only its rows are then read in full.
 std::optional<ItemPage> Catalog::FindItems(const ItemQuery &query) const
 {
-    return WithConnection<ItemPage>([&query](Connection &connection) -> std::optional<ItemPage> {
+    if (query.matches_nothing)
+        return ItemPage{};
+    return WithConnection<ItemPage>([this, &query](Connection &connection) -> std::optional<ItemPage> {
         Conditions where = ConditionsOf(query);
         ItemPage page;
-        if (!Collect(connection.Statement("SELECT count(*) FROM items i" + where.sql), where.values,
-                     [&page](sqlite3_stmt *s) { page.total = sqlite3_column_int64(s, 0); }))
-            return std::nullopt;
+        const std::string countKey = CountKey(where);
+        if (const auto cached = CachedCount(countKey)) {
+            page.total = *cached;
+        } else {
+            if (!Collect(connection.Statement("SELECT count(*) FROM items i" + where.sql), where.values,
+                         [&page](sqlite3_stmt *s) { page.total = sqlite3_column_int64(s, 0); }))
+                return std::nullopt;
+            RememberCount(countKey, page.total);
+        }
         where.values.emplace_back(query.page_size);
         where.values.emplace_back((query.page_no - 1) * query.page_size);
         std::vector<std::int64_t> numIids;
-        if (!Collect(connection.Statement("SELECT i.num_iid FROM items i" + where.sql + std::string(OrderBy(query.order))
-                                          + " LIMIT ? OFFSET ?"),
+        if (!Collect(connection.Statement("SELECT i.num_iid FROM items i" + where.sql
+                                          + std::string(OrderBy(query.order)) + " LIMIT ? OFFSET ?"),
                      where.values, [&numIids](sqlite3_stmt *s) { numIids.push_back(sqlite3_column_int64(s, 0)); }))
             return std::nullopt;
         if (!ReadItems(connection, numIids, query.with_details, page.rows))
@@ -302,47 +353,53 @@ std::optional<ItemPage> Catalog::FindItems(const ItemQuery &query) const
 
 std::optional<std::vector<ItemRow>> Catalog::ItemsByNumber(std::span<const std::int64_t> numIids) const
 {
-    return WithConnection<std::vector<ItemRow>>([numIids](Connection &connection) -> std::optional<std::vector<ItemRow>> {
-        std::vector<ItemRow> rows;
-        if (!ReadItems(connection, numIids, false, rows))
-            return std::nullopt;
-        return rows;
-    });
+    return WithConnection<std::vector<ItemRow>>(
+        [numIids](Connection &connection) -> std::optional<std::vector<ItemRow>> {
+            std::vector<ItemRow> rows;
+            if (!ReadItems(connection, numIids, false, rows))
+                return std::nullopt;
+            return rows;
+        });
 }
 
 std::optional<std::vector<CategoryRow>> Catalog::ChildCategories(std::int64_t parentCid) const
 {
-    return WithConnection<std::vector<CategoryRow>>([parentCid](Connection &connection) -> std::optional<std::vector<CategoryRow>> {
-        std::vector<CategoryRow> rows;
-        const SqlValue value = parentCid;
-        if (!Collect(connection.Statement(kCategoryColumns + " WHERE parent_cid = ? ORDER BY sort_order, cid"), {&value, 1},
-                     [&rows](sqlite3_stmt *s) { rows.push_back(ReadCategory(s)); }))
-            return std::nullopt;
-        return rows;
-    });
+    return WithConnection<std::vector<CategoryRow>>(
+        [parentCid](Connection &connection) -> std::optional<std::vector<CategoryRow>> {
+            std::vector<CategoryRow> rows;
+            const SqlValue value = parentCid;
+            if (!Collect(connection.Statement(kCategoryColumns + " WHERE parent_cid = ? ORDER BY sort_order, cid"),
+                         {&value, 1}, [&rows](sqlite3_stmt *s) { rows.push_back(ReadCategory(s)); }))
+                return std::nullopt;
+            return rows;
+        });
 }
 
 std::optional<std::vector<CategoryRow>> Catalog::CategoriesByNumber(std::span<const std::int64_t> cids) const
 {
-    return WithConnection<std::vector<CategoryRow>>([cids](Connection &connection) -> std::optional<std::vector<CategoryRow>> {
-        sqlite3_stmt *statement = connection.Statement(kCategoryColumns + " WHERE cid = ?");
-        std::vector<CategoryRow> rows;
-        for (const std::int64_t cid : cids) {
-            const SqlValue value = cid;
-            if (!Collect(statement, {&value, 1}, [&rows](sqlite3_stmt *s) { rows.push_back(ReadCategory(s)); }))
-                return std::nullopt;
-        }
-        return rows;
-    });
+    return WithConnection<std::vector<CategoryRow>>(
+        [cids](Connection &connection) -> std::optional<std::vector<CategoryRow>> {
+            sqlite3_stmt *statement = connection.Statement(kCategoryColumns + " WHERE cid = ?");
+            std::vector<CategoryRow> rows;
+            for (const std::int64_t cid : cids) {
+                const SqlValue value = cid;
+                if (!Collect(statement, {&value, 1}, [&rows](sqlite3_stmt *s) { rows.push_back(ReadCategory(s)); }))
+                    return std::nullopt;
+            }
+            return rows;
+        });
 }
 
 std::optional<SellerRow> Catalog::Seller(std::int64_t sellerId) const
 {
-    const auto found = WithConnection<std::vector<SellerRow>>([sellerId](Connection &connection) -> std::optional<std::vector<SellerRow>> {
+    const auto found = WithConnection<std::vector<SellerRow>>([sellerId](Connection &connection)
+                                                                  -> std::optional<std::vector<SellerRow>> {
         std::vector<SellerRow> rows;
         const SqlValue value = sellerId;
-        if (!Collect(connection.Statement("SELECT seller_id, nick, credit_score, state, city, guarantee FROM sellers WHERE seller_id = ?"),
-                     {&value, 1}, [&rows](sqlite3_stmt *s) { rows.push_back(ReadSeller(s, 0)); }))
+        if (!Collect(
+                connection.Statement(
+                    "SELECT seller_id, nick, credit_score, state, city, guarantee FROM sellers WHERE seller_id = ?"),
+                {&value, 1}, [&rows](sqlite3_stmt *s) { rows.push_back(ReadSeller(s, 0)); }))
             return std::nullopt;
         return rows;
     });

@@ -2,6 +2,7 @@
 #include "server/sqlite_handle.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -61,6 +62,7 @@ enum class ItemOrder {
 struct ItemQuery {
     std::optional<std::int64_t> category;  // this category and all below it
     std::string title_match;               // full-text query over titles
+    bool matches_nothing = false;          // a keyword that no title can match
     std::string places;                    // ",place,place,": the seller's state or city is one of them
     std::vector<std::string> nicks;        // the seller is one of these, letter case counting
     Range price_cents;
@@ -110,9 +112,16 @@ private:
     template <class Result, class Work>
     std::optional<Result> WithConnection(Work work) const;
 
+    // Matches of a query's conditions, whatever its order and page: the catalog never changes,
+    // and counting is most of the work of a search, repeated for every page the user turns to.
+    std::optional<std::int64_t> CachedCount(const std::string &key) const;
+    void RememberCount(const std::string &key, std::int64_t count) const;
+
     std::string m_path;
     mutable std::mutex m_mutex;
     mutable std::vector<std::unique_ptr<Connection>> m_idle;
+    mutable std::mutex m_countMutex;
+    mutable std::map<std::string, std::int64_t> m_counts;
 };
 
 }  // namespace selvane::server

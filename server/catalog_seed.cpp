@@ -19,21 +19,26 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 constexpr std::array<std::string_view, 8> kNickHeads{"小", "老", "阿", "大", "快乐", "开心", "甜甜", "宝贝"};
-constexpr std::array<std::string_view, 14> kNickCores{"猫", "鱼", "兔", "熊", "星", "月", "云", "花", "木", "石", "米", "糖", "豆", "果"};
-constexpr std::array<std::string_view, 8> kNickTails{"的店", "小铺", "旗舰店", "工作室", "之家", "精品屋", "百货", "杂货铺"};
-constexpr std::array<std::string_view, 12> kLatinFirst{"Sunny", "Lucky", "Happy", "Star", "Moon", "Candy",
-                                                       "Panda", "Tiger", "Coco", "Mini", "Super", "Best"};
-constexpr std::array<std::string_view, 8> kLatinSecond{"Shop", "Store", "Mall", "House", "Market", "Box", "Home", "Zone"};
+constexpr std::array<std::string_view, 14> kNickCores{"猫", "鱼", "兔", "熊", "星", "月", "云",
+                                                      "花", "木", "石", "米", "糖", "豆", "果"};
+constexpr std::array<std::string_view, 8> kNickTails{"的店", "小铺",   "旗舰店", "工作室",
+                                                     "之家", "精品屋", "百货",   "杂货铺"};
+constexpr std::array<std::string_view, 12> kLatinFirst{"Sunny", "Lucky", "Happy", "Star", "Moon",  "Candy",
+                                                       "Panda", "Tiger", "Coco",  "Mini", "Super", "Best"};
+constexpr std::array<std::string_view, 8> kLatinSecond{"Shop",   "Store", "Mall", "House",
+                                                       "Market", "Box",   "Home", "Zone"};
 
-constexpr std::array<std::string_view, 10> kTitleLeads{"2011新款", "韩版", "正品", "包邮", "特价", "时尚", "经典", "热卖", "原装", "秒杀"};
-constexpr std::array<std::string_view, 8> kTitleTails{"正品包邮", "限时特价", "厂家直销", "专柜正品", "全国包邮", "买一送一", "新品上市", "好评如潮"};
+constexpr std::array<std::string_view, 10> kTitleLeads{"2011新款", "韩版", "正品", "包邮", "特价",
+                                                       "时尚",     "经典", "热卖", "原装", "秒杀"};
+constexpr std::array<std::string_view, 8> kTitleTails{"正品包邮", "限时特价", "厂家直销", "专柜正品",
+                                                      "全国包邮", "买一送一", "新品上市", "好评如潮"};
 constexpr std::array<std::string_view, 8> kBrands{"Selva", "Luma", "Orin", "Kobe", "Miko", "Vela", "Tora", "Nuvo"};
 // Characters that the client's code page (GBK) cannot hold.
 constexpr std::array<std::string_view, 4> kEmoji{"🔥", "😀", "👍", "🎁"};
 
 // Top-level categories whose goods are delivered online.
-constexpr std::array<std::string_view, 5> kVirtualGoods{"腾讯QQ专区", "网游装备/游戏币/帐号/代练", "IP卡/网络电话/手机号码",
-                                                        "网络游戏点卡", "移动/联通/小灵通充值中心"};
+constexpr std::array<std::string_view, 5> kVirtualGoods{
+    "腾讯QQ专区", "网游装备/游戏币/帐号/代练", "IP卡/网络电话/手机号码", "网络游戏点卡", "移动/联通/小灵通充值中心"};
 
 constexpr std::int64_t kFirstSellerId = 100001;
 constexpr std::int64_t kFirstNumIid = 1000000000;
@@ -112,7 +117,8 @@ std::int64_t FromTiers(SeedRandom &random, std::span<const Tier> tiers)
     return random.Between(tiers.back().low, tiers.back().high);
 }
 
-constexpr std::array<Tier, 5> kPriceCents{{{15, 100, 999}, {35, 1000, 9999}, {35, 10000, 99999}, {12, 100000, 999999}, {3, 1000000, 5000000}}};
+constexpr std::array<Tier, 5> kPriceCents{
+    {{15, 100, 999}, {35, 1000, 9999}, {35, 10000, 99999}, {12, 100000, 999999}, {3, 1000000, 5000000}}};
 constexpr std::array<Tier, 4> kVolumes{{{40, 0, 10}, {35, 11, 100}, {20, 101, 1000}, {5, 1001, 20000}}};
 
 std::string TitleFor(SeedRandom &random, std::string_view category, const std::string &brand, std::int64_t index)
@@ -160,13 +166,15 @@ public:
 
     bool Category(const CategoryNode &node)
     {
-        return Run(m_category.get(), {node.cid, node.parent_cid, node.name, node.sort_order, std::int64_t{node.is_parent}});
+        return Run(m_category.get(),
+                   {node.cid, node.parent_cid, node.name, node.sort_order, std::int64_t{node.is_parent}});
     }
 
     bool SellerRow(std::int64_t id, const Seller &seller)
     {
-        return Run(m_seller.get(), {id, seller.nick, seller.credit_score, std::string(seller.place.state),
-                                    std::string(seller.place.city), std::int64_t{seller.guarantee}});
+        return Run(m_seller.get(),
+                   {id, seller.nick, seller.credit_score, std::string(seller.place.state),
+                    std::string(seller.place.city), std::int64_t{seller.guarantee}});
     }
 
     // The searchable columns, then the title and the details.
@@ -219,9 +227,11 @@ bool WriteCatalog(sqlite3 *db, const SeedOptions &options)
     std::int64_t numIid = kFirstNumIid;
     for (std::int64_t index = 0; index < options.items; ++index) {
         numIid += random.Between(1, 37);
-        const CategoryNode &category = *leaves[static_cast<std::size_t>(random.Between(0, static_cast<std::int64_t>(leaves.size()) - 1))];
-        const auto seller = static_cast<std::size_t>(random.Percent(30) ? random.Between(0, bigShops - 1)
-                                                        : random.Between(0, static_cast<std::int64_t>(sellerCount) - 1));
+        const CategoryNode &category
+            = *leaves[static_cast<std::size_t>(random.Between(0, static_cast<std::int64_t>(leaves.size()) - 1))];
+        const auto seller = static_cast<std::size_t>(
+            random.Percent(30) ? random.Between(0, bigShops - 1)
+                               : random.Between(0, static_cast<std::int64_t>(sellerCount) - 1));
         ItemDraft draft;
         draft.brand = random.Percent(30) ? std::string(random.Pick(Words(kBrands))) : std::string();
         draft.title = TitleFor(random, category.name, draft.brand, index);
@@ -235,9 +245,17 @@ bool WriteCatalog(sqlite3 *db, const SeedOptions &options)
         const std::int64_t volume = FromTiers(random, kVolumes);
         const std::int64_t commissionNum = random.Between(0, volume);
 
-        std::vector<SqlValue> columns{numIid, category.cid, kFirstSellerId + static_cast<std::int64_t>(seller),
-                                      sellers[seller].credit_score, std::int64_t{sellers[seller].guarantee},
-                                      std::int64_t{draft.virtual_goods}, price, volume, commission, commissionNum, rate,
+        std::vector<SqlValue> columns{numIid,
+                                      category.cid,
+                                      kFirstSellerId + static_cast<std::int64_t>(seller),
+                                      sellers[seller].credit_score,
+                                      std::int64_t{sellers[seller].guarantee},
+                                      std::int64_t{draft.virtual_goods},
+                                      price,
+                                      volume,
+                                      commission,
+                                      commissionNum,
+                                      rate,
                                       commission * commissionNum};
         std::vector<SqlValue> texts{draft.title};
         for (const ItemDetailField &field : kItemDetailFields)

@@ -1,4 +1,6 @@
 #pragma once
+#include "categories/category_icons.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -7,16 +9,13 @@
 
 namespace selvane::server {
 
-// The top-level categories that the desktop client draws with icons of their own, in its order.
-extern const std::array<std::string_view, 65> kIconCategoryNames;
-
 struct CategoryNode {
     std::int64_t cid = 0;
     std::int64_t parent_cid = 0;  // 0 for the top level
     std::string name;
-    int sort_order = 0;            // position among its siblings, from 1
+    int sort_order = 0;  // position among its siblings, from 1
     bool is_parent = false;
-    std::size_t top = 0;           // index of its top-level ancestor (itself at the top level)
+    std::size_t top = 0;  // index of its top-level ancestor (itself at the top level)
 };
 
 // The catalog's categories, parents before their children; the same for every seed.

@@ -11,7 +11,7 @@ namespace selvane::server {
 // What the sample values of an item's details depend on.
 struct ItemDraft {
     std::string title;
-    std::string brand;         // empty for items without a brand
+    std::string brand;           // empty for items without a brand
     std::int64_t listed_at = 0;  // seconds since 1970, on the marketplace's clock
     bool seller_pays_freight = false;
     bool virtual_goods = false;

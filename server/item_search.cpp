@@ -16,8 +16,8 @@ namespace {
 
 // By the position of the sort key in SortKeys.
 constexpr std::array<ItemOrder, 5> kOrderOfSortKey{
-    ItemOrder::CommissionVolumeDesc, ItemOrder::PriceAsc, ItemOrder::PriceDesc, ItemOrder::CreditDesc,
-    ItemOrder::CommissionNumDesc,
+    ItemOrder::CommissionVolumeDesc, ItemOrder::PriceAsc,          ItemOrder::PriceDesc,
+    ItemOrder::CreditDesc,           ItemOrder::CommissionNumDesc,
 };
 static_assert(kOrderOfSortKey.size() == SortKeys.size());
 
@@ -83,32 +83,31 @@ ScriptReply AnswerItemSearch(const ScriptContext &context, const QueryParams &pa
     if (cid && *cid != 0)
         query.category = *cid;
     query.title_match = keywordQuery.fts;
+    query.matches_nothing = keywordQuery.kind == KeywordQuery::Kind::Nothing;
     query.places = PlacesOf(args);
     if (const auto sort = args.OneOf("sort", SortKeys))
         query.order = kOrderOfSortKey[*sort];
-    query.price_cents = {args.Hundredths("start_price", kMaxPriceHundredths), args.Hundredths("end_price", kMaxPriceHundredths)};
+    query.price_cents
+        = {args.Hundredths("start_price", kMaxPriceHundredths), args.Hundredths("end_price", kMaxPriceHundredths)};
     query.credit_score = {CreditScoreOf(args, "start_credit"), CreditScoreOf(args, "end_credit")};
     query.guarantee_only = args.Flag("guarantee").value_or(false);
     query.virtual_only = args.Flag("auto_send").value_or(false);
-    query.commission_num = {args.Whole("start_commissionNum", 0, kMaxWhole), args.Whole("end_commissionNum", 0, kMaxWhole)};
+    query.commission_num
+        = {args.Whole("start_commissionNum", 0, kMaxWhole), args.Whole("end_commissionNum", 0, kMaxWhole)};
     query.commission_rate = RateRangeOf(args);
     query.page_no = args.Whole("page_no", 1, kMaxPageNo).value_or(1);
     query.page_size = kPageSize;
     if (args.error())
         return ErrorReply(*args.error());
 
-    ItemPage page;
-    if (keywordQuery.kind != KeywordQuery::Kind::Nothing) {
-        auto found = context.catalog.FindItems(query);
-        if (!found)
-            return ErrorReply(service_errors::ServiceUnavailable());
-        page = std::move(*found);
-    }
+    const auto page = context.catalog.FindItems(query);
+    if (!page)
+        return ErrorReply(service_errors::ServiceUnavailable());
 
     XmlWriter xml("taobaoke_items_get_response");
     const std::string pid = params.at("pid");
-    WriteAffiliateItems(xml, page.rows, fields, context.addresses, {pid, keywordQuery.terms});
-    xml.Element("total_results", std::to_string(page.total));
+    WriteAffiliateItems(xml, page->rows, fields, context.addresses, {pid, keywordQuery.terms});
+    xml.Element("total_results", std::to_string(page->total));
     return {200, xml.Finish()};
 }
 

@@ -35,7 +35,8 @@ std::string PublicAddresses::RankImage(std::int64_t creditScore) const
 {
     if (creditScore < 1 || creditScore > static_cast<std::int64_t>(CreditImageNames.size()))
         return {};
-    return m_base + std::string(site_paths::kRankImages) + std::string(CreditImageNames[static_cast<std::size_t>(creditScore - 1)]);
+    return m_base + std::string(site_paths::kRankImages)
+        + std::string(CreditImageNames[static_cast<std::size_t>(creditScore - 1)]);
 }
 
 std::string PublicAddresses::Release(std::string_view fileName) const

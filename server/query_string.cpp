@@ -49,7 +49,8 @@ std::optional<QueryParams> ParseQuery(std::string_view query)
             continue;
         const std::size_t equals = pair.find('=');
         const auto key = PercentDecode(pair.substr(0, equals));
-        const auto value = PercentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
+        const auto value
+            = PercentDecode(equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1));
         if (!key || !value || !params.emplace(*key, *value).second)
             return std::nullopt;
     }

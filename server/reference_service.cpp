@@ -38,12 +38,15 @@ constexpr const char *kTextType = "text/plain; charset=utf-8";
 constexpr std::chrono::seconds kReadTimeout{5};
 constexpr std::chrono::seconds kWriteTimeout{5};
 constexpr std::size_t kMaxPayload = 16 * 1024;
+// Requests on one connection before it is closed (the library's default is 5).
+constexpr std::size_t kKeepAliveRequests = 1000;
 
 using Answer = ScriptReply (*)(const ScriptContext &, const QueryParams &);
 
 std::int64_t SystemClock()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string Path(std::string_view relative)
@@ -76,14 +79,12 @@ struct ReferenceService::Parts {
     SoftwareRelease release;
     std::string release_archive;
     StaticSite site;
-    std::function<std::int64_t()> clock;
     int port = 0;
 };
 
 std::unique_ptr<ReferenceService> ReferenceService::Create(const ServiceConfig &config, std::string &error)
 {
     auto parts = std::make_unique<Parts>();
-    parts->clock = config.clock ? config.clock : SystemClock;
     parts->catalog = Catalog::Open(config.catalog_path, error);
     if (!parts->catalog)
         return nullptr;
@@ -106,9 +107,16 @@ std::unique_ptr<ReferenceService> ReferenceService::Create(const ServiceConfig &
     parts->http.set_read_timeout(kReadTimeout);
     parts->http.set_write_timeout(kWriteTimeout);
     parts->http.set_keep_alive_timeout(kReadTimeout.count());
+    parts->http.set_keep_alive_max_count(kKeepAliveRequests);
     parts->http.set_payload_max_length(kMaxPayload);
     // Headers and body go out in separate writes; without this the body waits on a delayed ACK.
     parts->http.set_tcp_nodelay(true);
+    // The library's default shares the port with any other process bound to it; a second
+    // service on a port in use must fail instead.
+    parts->http.set_socket_options([](socket_t socket) {
+        const int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
 
     parts->port = config.port == 0 ? parts->http.bind_to_any_port(config.host)
                                    : (parts->http.bind_to_port(config.host, config.port) ? config.port : -1);
@@ -116,9 +124,9 @@ std::unique_ptr<ReferenceService> ReferenceService::Create(const ServiceConfig &
         error = "cannot listen on " + config.host + ":" + std::to_string(config.port);
         return nullptr;
     }
-    parts->addresses = PublicAddresses(config.public_url.empty()
-                                           ? "http://" + config.host + ":" + std::to_string(parts->port) + "/"
-                                           : config.public_url);
+    parts->addresses
+        = PublicAddresses(config.public_url.empty() ? "http://" + config.host + ":" + std::to_string(parts->port) + "/"
+                                                    : config.public_url);
     auto site = BuildStaticSite(*parts->catalog, parts->addresses);
     if (!site) {
         error = "cannot read the catalog " + config.catalog_path;
@@ -192,11 +200,13 @@ void ReferenceService::Route()
     http.set_logger([&p](const httplib::Request &req, const httplib::Response &res) {
         std::optional<std::chrono::microseconds> duration;
         if (t_requestStart)
-            duration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - *t_requestStart);
+            duration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
+                                                                             - *t_requestStart);
         t_requestStart.reset();
         if (p.access_log)
-            p.access_log->Write({std::chrono::system_clock::now(), req.remote_addr, req.method.empty() ? "-" : req.method,
-                                 req.target, res.status, res.body.size(), duration});
+            p.access_log->Write({std::chrono::system_clock::now(), req.remote_addr,
+                                 req.method.empty() ? "-" : req.method, req.target, res.status, res.body.size(),
+                                 duration});
     });
     http.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
         const ScriptReply reply = ErrorReply(service_errors::ServiceUnavailable());
@@ -212,7 +222,7 @@ void ReferenceService::Route()
     const auto script = [&http, &p](std::string_view path, Answer answer) {
         http.Get(Path(path), [&p, answer](const httplib::Request &req, httplib::Response &res) {
             const auto params = ParseQuery(QueryOf(req.target));
-            const ScriptReply reply = params ? answer(ScriptContext{*p.catalog, p.addresses, p.clock()}, *params)
+            const ScriptReply reply = params ? answer(ScriptContext{*p.catalog, p.addresses, SystemClock()}, *params)
                                              : ErrorReply(service_errors::MalformedQuery());
             res.status = reply.status;
             res.set_content(reply.body, kXmlType);
@@ -231,7 +241,8 @@ void ReferenceService::Route()
     });
 
     const auto page = [&http](std::string_view path, const std::string &html) {
-        http.Get(Path(path), [&html](const httplib::Request &, httplib::Response &res) { res.set_content(html, kHtmlType); });
+        http.Get(Path(path),
+                 [&html](const httplib::Request &, httplib::Response &res) { res.set_content(html, kHtmlType); });
     };
     page(endpoints::kCounterPage, p.site.counter_page);
     page(endpoints::kChannelPage, p.site.channel_page);
@@ -245,46 +256,50 @@ void ReferenceService::Route()
                  res.set_content(ItemPictureSvg(numIid, size), "image/svg+xml");
              });
 
-    http.Get(Path(site_paths::kRankImages) + R"(([a-z_0-9]{1,32}\.gif))", [&p](const httplib::Request &req, httplib::Response &res) {
-        for (std::size_t k = 0; k < CreditImageNames.size(); ++k)
-            if (CreditImageNames[k] == req.matches[1].str()) {
-                res.set_content(p.site.rank_images[k], "image/gif");
+    http.Get(Path(site_paths::kRankImages) + R"(([a-z_0-9]{1,32}\.gif))",
+             [&p](const httplib::Request &req, httplib::Response &res) {
+                 for (std::size_t k = 0; k < CreditImageNames.size(); ++k)
+                     if (CreditImageNames[k] == req.matches[1].str()) {
+                         res.set_content(p.site.rank_images[k], "image/gif");
+                         return;
+                     }
+                 res.status = 404;
+             });
+
+    http.Get(
+        Path(site_paths::kItems) + R"((\d{1,18})\.html)", [&p](const httplib::Request &req, httplib::Response &res) {
+            const std::int64_t numIid = ParseWhole(req.matches[1].str(), 0, kMaxWhole).value_or(0);
+            const auto items = p.catalog->ItemsByNumber({&numIid, 1});
+            if (!items || items->empty()) {
+                res.status = 404;
                 return;
             }
-        res.status = 404;
-    });
+            const auto params = ParseQuery(QueryOf(req.target));
+            const bool credited = params && params->count("pid") && IsAffiliatePid(params->at("pid"));
+            res.set_content(ItemPageHtml(items->front(), credited ? params->at("pid") : "", p.addresses), kHtmlType);
+        });
 
-    http.Get(Path(site_paths::kItems) + R"((\d{1,18})\.html)", [&p](const httplib::Request &req, httplib::Response &res) {
-        const std::int64_t numIid = ParseWhole(req.matches[1].str(), 0, kMaxWhole).value_or(0);
-        const auto items = p.catalog->ItemsByNumber({&numIid, 1});
-        if (!items || items->empty()) {
-            res.status = 404;
-            return;
-        }
-        const auto params = ParseQuery(QueryOf(req.target));
-        const bool credited = params && params->count("pid") && IsAffiliatePid(params->at("pid"));
-        res.set_content(ItemPageHtml(items->front(), credited ? params->at("pid") : "", p.addresses), kHtmlType);
-    });
-
-    http.Get(Path(site_paths::kShops) + R"((\d{1,18})\.html)", [&p](const httplib::Request &req, httplib::Response &res) {
-        const auto seller = p.catalog->Seller(ParseWhole(req.matches[1].str(), 0, kMaxWhole).value_or(0));
-        ItemQuery query;
-        if (seller) {
-            query.nicks = {seller->nick};
-            query.order = ItemOrder::VolumeDesc;
-        }
-        const auto items = seller ? p.catalog->FindItems(query) : std::nullopt;
-        if (!items) {
-            res.status = 404;
-            return;
-        }
-        res.set_content(ShopPageHtml(*seller, *items, p.addresses), kHtmlType);
-    });
+    http.Get(Path(site_paths::kShops) + R"((\d{1,18})\.html)",
+             [&p](const httplib::Request &req, httplib::Response &res) {
+                 const auto seller = p.catalog->Seller(ParseWhole(req.matches[1].str(), 0, kMaxWhole).value_or(0));
+                 ItemQuery query;
+                 if (seller) {
+                     query.nicks = {seller->nick};
+                     query.order = ItemOrder::VolumeDesc;
+                 }
+                 const auto items = seller ? p.catalog->FindItems(query) : std::nullopt;
+                 if (!items) {
+                     res.status = 404;
+                     return;
+                 }
+                 res.set_content(ShopPageHtml(*seller, *items, p.addresses), kHtmlType);
+             });
 
     if (!p.release.archive_file.empty())
-        http.Get(Path(site_paths::kReleases) + LiteralPattern(p.release.archive_file), [&p](const httplib::Request &, httplib::Response &res) {
-            res.set_content(p.release_archive, "application/zip");
-        });
+        http.Get(Path(site_paths::kReleases) + LiteralPattern(p.release.archive_file),
+                 [&p](const httplib::Request &, httplib::Response &res) {
+                     res.set_content(p.release_archive, "application/zip");
+                 });
 }
 
 }  // namespace selvane::server

@@ -1,7 +1,6 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,12 +10,11 @@ namespace selvane::server {
 struct ServiceConfig {
     std::string catalog_path;
     std::string host = "127.0.0.1";
-    int port = 0;              // 0: any free port
-    std::string public_url;    // empty: "http://" + host + ":" + port + "/"
-    std::string access_log;    // empty: no access log
-    std::string release_dir;   // empty: clients are told of their own version
-    int threads = 8;
-    std::function<std::int64_t()> clock;  // seconds since 1970; empty: the system clock
+    int port = 0;             // 0: any free port
+    std::string public_url;   // empty: "http://" + host + ":" + port + "/"
+    std::string access_log;   // empty: no access log
+    std::string release_dir;  // empty: clients are told of their own version
+    int threads = 32;         // connections served at once: each keeps its thread while it stays open
 };
 
 // The web service: every script and page of the client's contract over one read-only catalog.

@@ -18,23 +18,45 @@ struct SignedKey {
 // Each script's signed keys in its signing order. The item search signs its keyword even when
 // the client leaves it out of the URL, which it does exactly when the keyword is "keyword".
 constexpr std::array<SignedKey, 15> kItemSearchSigned{{
-    {"cid"}, {"area"}, {"sort"}, {"keyword", "keyword"}, {"page_no"}, {"auto_send"}, {"end_price"}, {"guarantee"},
-    {"end_credit"}, {"start_price"}, {"start_credit"}, {"end_commissionNum"}, {"end_commissionRate"},
-    {"start_commissionNum"}, {"start_commissionRate"},
+    {"cid"},
+    {"area"},
+    {"sort"},
+    {"keyword", "keyword"},
+    {"page_no"},
+    {"auto_send"},
+    {"end_price"},
+    {"guarantee"},
+    {"end_credit"},
+    {"start_price"},
+    {"start_credit"},
+    {"end_commissionNum"},
+    {"end_commissionRate"},
+    {"start_commissionNum"},
+    {"start_commissionRate"},
 }};
 constexpr std::array<SignedKey, 2> kCategoriesSigned{{{"cids"}, {"parent_cid"}}};
 constexpr std::array<SignedKey, 7> kShopItemsSigned{{
-    {"q"}, {"nicks"}, {"cid"}, {"start_price"}, {"end_price"}, {"page_no"}, {"order_by"},
+    {"q"},
+    {"nicks"},
+    {"cid"},
+    {"start_price"},
+    {"end_price"},
+    {"page_no"},
+    {"order_by"},
 }};
 constexpr std::array<SignedKey, 1> kLinkConversionSigned{{{"num_iids"}}};
 
 std::span<const SignedKey> SignedKeysOf(Script script)
 {
     switch (script) {
-    case Script::ItemSearch: return kItemSearchSigned;
-    case Script::Categories: return kCategoriesSigned;
-    case Script::ShopItems: return kShopItemsSigned;
-    case Script::LinkConversion: return kLinkConversionSigned;
+    case Script::ItemSearch:
+        return kItemSearchSigned;
+    case Script::Categories:
+        return kCategoriesSigned;
+    case Script::ShopItems:
+        return kShopItemsSigned;
+    case Script::LinkConversion:
+        return kLinkConversionSigned;
     }
     return {};
 }

@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <thread>
+#include <vector>
 
 using namespace selvane::server;
 

@@ -111,7 +111,8 @@ std::optional<ServiceCommand> Serve(std::map<std::string, std::string> &options,
         return std::nullopt;
     }
     config.public_url = options["public-url"];
-    if (!config.public_url.empty() && config.public_url.rfind("http://", 0) != 0 && config.public_url.rfind("https://", 0) != 0) {
+    if (!config.public_url.empty() && config.public_url.rfind("http://", 0) != 0
+        && config.public_url.rfind("https://", 0) != 0) {
         error = "--public-url must be an http:// or https:// URL";
         return std::nullopt;
     }

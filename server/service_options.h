@@ -11,7 +11,7 @@ namespace selvane::server {
 
 extern const char kServiceUsage[];
 
-struct HelpCommand {};
+struct HelpCommand { };
 struct SeedCommand {
     std::string db;
     SeedOptions options;

@@ -107,7 +107,9 @@ ScriptReply AnswerShopItems(const ScriptContext &context, const QueryParams &par
     if (query.category == 0)
         query.category.reset();
     query.title_match = q.fts;
-    query.price_cents = {args.Hundredths("start_price", kMaxPriceHundredths), args.Hundredths("end_price", kMaxPriceHundredths)};
+    query.matches_nothing = q.kind == KeywordQuery::Kind::Nothing;
+    query.price_cents
+        = {args.Hundredths("start_price", kMaxPriceHundredths), args.Hundredths("end_price", kMaxPriceHundredths)};
     query.page_no = args.Whole("page_no", 1, kMaxPageNo).value_or(1);
     query.page_size = kPageSize;
     query.order = ItemOrder::VolumeDesc;
@@ -117,25 +119,21 @@ ScriptReply AnswerShopItems(const ScriptContext &context, const QueryParams &par
     if (args.error())
         return ErrorReply(*args.error());
 
-    ItemPage page;
-    if (q.kind != KeywordQuery::Kind::Nothing) {
-        auto found = context.catalog.FindItems(query);
-        if (!found)
-            return ErrorReply(service_errors::ServiceUnavailable());
-        page = std::move(*found);
-    }
+    const auto page = context.catalog.FindItems(query);
+    if (!page)
+        return ErrorReply(service_errors::ServiceUnavailable());
 
     const std::vector<ElementWriter> writers = WritersFor(fields, context.addresses);
     XmlWriter xml("items_get_response");
     xml.Open("items");
-    for (const ItemRow &item : page.rows) {
+    for (const ItemRow &item : page->rows) {
         xml.Open("item");
         for (const ElementWriter &write : writers)
             write(xml, item);
         xml.Close();
     }
     xml.Close();
-    xml.Element("total_results", std::to_string(page.total));
+    xml.Element("total_results", std::to_string(page->total));
     return {200, xml.Finish()};
 }
 

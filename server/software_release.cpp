@@ -42,7 +42,8 @@ std::optional<SoftwareRelease> LoadRelease(const std::string &folder, std::strin
 
 std::string SoftInfoText(const SoftwareRelease &release, const PublicAddresses &addresses)
 {
-    const std::string archiveUrl = release.archive_file.empty() ? std::string() : addresses.Release(release.archive_file);
+    const std::string archiveUrl
+        = release.archive_file.empty() ? std::string() : addresses.Release(release.archive_file);
     const std::pair<const char *, std::string> lines[] = {
         {"extra_c", ""},
         {"extra_a", ""},

@@ -22,8 +22,8 @@ bool ExecuteSql(sqlite3 *db, const char *sql)
 StatementHandle PrepareStatement(sqlite3 *db, std::string_view sql, bool persistent)
 {
     sqlite3_stmt *raw = nullptr;
-    sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), persistent ? SQLITE_PREPARE_PERSISTENT : 0,
-                       &raw, nullptr);
+    sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), persistent ? SQLITE_PREPARE_PERSISTENT : 0, &raw,
+                       nullptr);
     return StatementHandle(raw);
 }
 

@@ -8,13 +8,23 @@ std::string EscapeMarkup(std::string_view text)
     escaped.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
         case '\t':
         case '\n':
-        case '\r': escaped += c; break;
+        case '\r':
+            escaped += c;
+            break;
         default:
             if (static_cast<unsigned char>(c) >= 0x20)
                 escaped += c;

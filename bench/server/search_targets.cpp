@@ -25,7 +25,7 @@ int main(int argc, char **argv)
     const std::string pid = argv[1];
 
     std::vector<std::string> keywords{""};
-    for (const std::string_view name : kIconCategoryNames)
+    for (const std::string_view name : CategoryIconNames)
         for (const std::string &word : SplitList(name, '/'))
             keywords.push_back(word);
 
@@ -46,10 +46,10 @@ int main(int argc, char **argv)
                   << "?fields=nick,title,price,pic_url,num_iid,click_url,commission,commission_num,commission_rate,"
                      "commission_volume,shop_click_url,seller_credit_score,item_location,volume"
                   << "&cid=0&sort=" << params["sort"] << "&keyword=" << PercentEncode(params["keyword"])
-                  << "&start_price=0&end_price=999999999&page_no=" << params["page_no"] << "&start_credit="
-                  << params["start_credit"] << "&end_credit=" << params["end_credit"] << "&stamp=" << stamp
-                  << "&pid=" << pid << "&sign=" << SignRequest(pid, stamp, SignedValues(Script::ItemSearch, params))
-                  << '\n';
+                  << "&start_price=0&end_price=999999999&page_no=" << params["page_no"]
+                  << "&start_credit=" << params["start_credit"] << "&end_credit=" << params["end_credit"]
+                  << "&stamp=" << stamp << "&pid=" << pid
+                  << "&sign=" << SignRequest(pid, stamp, SignedValues(Script::ItemSearch, params)) << '\n';
     }
     return 0;
 }

@@ -33,17 +33,18 @@ CatalogModel CatalogModel::Load(const std::string &path)
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
         throw std::runtime_error("cannot open " + path);
     CatalogModel model;
-    ForEachRow(db,
-               "SELECT i.num_iid, i.cid, t.title, i.price_cents, i.volume, i.commission_num, i.commission_volume_cents, "
-               "s.seller_id, s.nick, s.credit_score, s.state, s.city, s.guarantee "
-               "FROM items i JOIN item_texts t USING (num_iid) JOIN sellers s USING (seller_id)",
-               [&model](sqlite3_stmt *s) {
-                   model.items.push_back({sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1), Text(s, 2),
-                                          sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4),
-                                          sqlite3_column_int64(s, 5), sqlite3_column_int64(s, 6),
-                                          sqlite3_column_int64(s, 7), Text(s, 8), sqlite3_column_int64(s, 9),
-                                          Text(s, 10), Text(s, 11), sqlite3_column_int(s, 12) != 0});
-               });
+    ForEachRow(
+        db,
+        "SELECT i.num_iid, i.cid, t.title, i.price_cents, i.volume, i.commission_num, i.commission_volume_cents, "
+        "s.seller_id, s.nick, s.credit_score, s.state, s.city, s.guarantee "
+        "FROM items i JOIN item_texts t USING (num_iid) JOIN sellers s USING (seller_id)",
+        [&model](sqlite3_stmt *s) {
+            model.items.push_back({sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1), Text(s, 2),
+                                   sqlite3_column_int64(s, 3), sqlite3_column_int64(s, 4), sqlite3_column_int64(s, 5),
+                                   sqlite3_column_int64(s, 6), sqlite3_column_int64(s, 7), Text(s, 8),
+                                   sqlite3_column_int64(s, 9), Text(s, 10), Text(s, 11),
+                                   sqlite3_column_int(s, 12) != 0});
+        });
     ForEachRow(db, "SELECT cid, parent_cid, name, is_parent FROM categories ORDER BY parent_cid, sort_order",
                [&model](sqlite3_stmt *s) {
                    model.categories.push_back({sqlite3_column_int64(s, 0), sqlite3_column_int64(s, 1), Text(s, 2),
@@ -76,8 +77,9 @@ std::set<std::int64_t> CatalogModel::Subtree(std::int64_t cid) const
     return subtree;
 }
 
-std::vector<const ModelItem *> CatalogModel::Select(const std::function<bool(const ModelItem &)> &pass,
-                                                    const std::function<bool(const ModelItem &, const ModelItem &)> &before) const
+std::vector<const ModelItem *>
+CatalogModel::Select(const std::function<bool(const ModelItem &)> &pass,
+                     const std::function<bool(const ModelItem &, const ModelItem &)> &before) const
 {
     std::vector<const ModelItem *> selected;
     for (const ModelItem &item : items)

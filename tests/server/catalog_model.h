@@ -43,8 +43,9 @@ struct CatalogModel {
     // The category and all below it.
     std::set<std::int64_t> Subtree(std::int64_t cid) const;
     // The items that pass, sorted by `before` with ties by item number.
-    std::vector<const ModelItem *> Select(const std::function<bool(const ModelItem &)> &pass,
-                                          const std::function<bool(const ModelItem &, const ModelItem &)> &before) const;
+    std::vector<const ModelItem *>
+    Select(const std::function<bool(const ModelItem &)> &pass,
+           const std::function<bool(const ModelItem &, const ModelItem &)> &before) const;
 };
 
 // Item numbers of page `page` (from 1) at 40 a page, in order.

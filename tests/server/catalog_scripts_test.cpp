@@ -53,10 +53,10 @@ protected:
 TEST_F(CatalogScriptsTest, TopLevelCategoriesStartWithTheIconNamesInOrder)
 {
     const auto rows = Categories(BuildChildCategoriesCond("0", service->base(), kPid));
-    ASSERT_GT(rows.size(), server::kIconCategoryNames.size());
+    ASSERT_GT(rows.size(), CategoryIconNames.size());
     EXPECT_LE(rows.size(), 71u);
-    for (std::size_t k = 0; k < server::kIconCategoryNames.size(); ++k)
-        EXPECT_EQ(rows[k].name, server::kIconCategoryNames[k]) << k;
+    for (std::size_t k = 0; k < CategoryIconNames.size(); ++k)
+        EXPECT_EQ(rows[k].name, CategoryIconNames[k]) << k;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const bool hasChildren = !model->Children(std::stoll(rows[k].cid)).empty();
         EXPECT_EQ(rows[k].is_parent, hasChildren ? "true" : "false") << rows[k].name;
@@ -74,7 +74,8 @@ TEST_F(CatalogScriptsTest, ChildrenAndListedCategoriesFollowTheCatalog)
         for (const ModelCategory *child : model->Children(parent->cid))
             expected.emplace_back(std::to_string(child->cid), child->name);
         std::vector<std::pair<std::string, std::string>> answered;
-        for (const Tb_Itemcats_Info &row : Categories(BuildChildCategoriesCond(std::to_string(parent->cid), service->base(), kPid))) {
+        for (const Tb_Itemcats_Info &row :
+             Categories(BuildChildCategoriesCond(std::to_string(parent->cid), service->base(), kPid))) {
             answered.emplace_back(row.cid, row.name);
             EXPECT_EQ(row.parent_cid, std::to_string(parent->cid));
         }
@@ -93,8 +94,9 @@ TEST_F(CatalogScriptsTest, ShopPagesListTheSellersItemsBySalesWithTheirLocation)
     std::map<std::string, std::size_t> itemsPerNick;
     for (const ModelItem &item : model->items)
         ++itemsPerNick[item.nick];
-    const std::string nick =
-        std::max_element(itemsPerNick.begin(), itemsPerNick.end(), [](auto &a, auto &b) { return a.second < b.second; })->first;
+    const std::string nick = std::max_element(itemsPerNick.begin(), itemsPerNick.end(), [](auto &a, auto &b) {
+                                 return a.second < b.second;
+                             })->first;
     const auto expected = ItemsOf(nick);
     ASSERT_GT(expected.size(), 40u) << "the biggest shop should run to a second page";
 
@@ -125,7 +127,8 @@ TEST_F(CatalogScriptsTest, NicksThatDifferOnlyInLetterCaseAreDifferentShops)
         if (std::find(nicks.begin(), nicks.end(), item.nick) == nicks.end())
             nicks.push_back(item.nick);
     }
-    const auto twins = std::find_if(nicksByLowerCase.begin(), nicksByLowerCase.end(), [](auto &entry) { return entry.second.size() == 2; });
+    const auto twins = std::find_if(nicksByLowerCase.begin(), nicksByLowerCase.end(),
+                                    [](auto &entry) { return entry.second.size() == 2; });
     ASSERT_NE(twins, nicksByLowerCase.end()) << "the catalog should hold nicks that differ only in case";
     for (const std::string &nick : twins->second) {
         const auto rows = ShopPage(nick, 1);
@@ -138,11 +141,13 @@ TEST_F(CatalogScriptsTest, NicksThatDifferOnlyInLetterCaseAreDifferentShops)
 
 TEST_F(CatalogScriptsTest, ConversionAnswersTheKnownNumbersOfAMixedList)
 {
-    const std::vector<std::string> known{std::to_string(model->items[5].num_iid), std::to_string(model->items[0].num_iid),
+    const std::vector<std::string> known{std::to_string(model->items[5].num_iid),
+                                         std::to_string(model->items[0].num_iid),
                                          std::to_string(model->items[9].num_iid)};
     TTaobaoke_Items_Convert client;
     const ATbk_Items_Convert_Info *rows = nullptr;
-    ASSERT_TRUE(client.Query(BuildConvertCond({known[0], "12", known[1], "999999999999", known[2]}, service->base(), kPid), {}, rows));
+    ASSERT_TRUE(client.Query(
+        BuildConvertCond({known[0], "12", known[1], "999999999999", known[2]}, service->base(), kPid), {}, rows));
     std::vector<std::string> answered;
     for (const Tbk_Items_Convert_Info &row : *rows) {
         if (row.click_url.empty())

@@ -23,14 +23,16 @@ protected:
     void SetUp() override
     {
         m_folder = std::filesystem::temp_directory_path()
-            / ("selvane-seed-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            / ("selvane-seed-" + std::to_string(::getpid()) + "-"
+               + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_folder);
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
 
     std::string Seed(int items, std::uint64_t seed)
     {
-        const std::string path = (m_folder / ("catalog-" + std::to_string(items) + "-" + std::to_string(seed) + ".db")).string();
+        const std::string path
+            = (m_folder / ("catalog-" + std::to_string(items) + "-" + std::to_string(seed) + ".db")).string();
         std::string error;
         EXPECT_TRUE(SeedCatalog(path, {items, seed}, error)) << error;
         return path;
@@ -44,7 +46,8 @@ protected:
         std::string rows;
         for (const char *table : {"categories", "sellers", "items", "item_texts"}) {
             sqlite3_stmt *statement = nullptr;
-            sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + table + " ORDER BY 1").c_str(), -1, &statement, nullptr);
+            sqlite3_prepare_v2(db, (std::string("SELECT * FROM ") + table + " ORDER BY 1").c_str(), -1, &statement,
+                               nullptr);
             while (sqlite3_step(statement) == SQLITE_ROW)
                 for (int column = 0; column < sqlite3_column_count(statement); ++column)
                     rows.append(reinterpret_cast<const char *>(sqlite3_column_text(statement, column))).push_back('|');
@@ -70,8 +73,8 @@ TEST_F(CatalogSeedTest, CatalogHoldsWhatTheClientsRelyOn)
 
     const auto tops = model.Children(0);
     ASSERT_LE(tops.size(), 71u);
-    for (std::size_t k = 0; k < kIconCategoryNames.size(); ++k)
-        EXPECT_EQ(tops[k]->name, kIconCategoryNames[k]);
+    for (std::size_t k = 0; k < CategoryIconNames.size(); ++k)
+        EXPECT_EQ(tops[k]->name, CategoryIconNames[k]);
     std::size_t deep = 0;
     for (const test::ModelCategory &category : model.categories)
         EXPECT_EQ(category.is_parent, !model.Children(category.cid).empty()) << category.name;

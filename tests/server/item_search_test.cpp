@@ -15,9 +15,8 @@ namespace {
 using Pass = std::function<bool(const ModelItem &)>;
 using Before = std::function<bool(const ModelItem &, const ModelItem &)>;
 
-const Before kByCommissionVolume = [](const ModelItem &a, const ModelItem &b) {
-    return a.commission_volume_cents > b.commission_volume_cents;
-};
+const Before kByCommissionVolume
+    = [](const ModelItem &a, const ModelItem &b) { return a.commission_volume_cents > b.commission_volume_cents; };
 const Pass kAll = [](const ModelItem &) { return true; };
 
 bool HasWord(const std::string &title, std::string word)
@@ -112,9 +111,17 @@ TEST_F(ItemSearchTest, PagesMatchTheCatalogForEveryFilterAndOrder)
         {"leaf category", [&](auto &c) { c.cid = std::to_string(leaf); }, InCategory(leaf)},
         {"several provinces", [](auto &c) { c.area = Area("江浙沪"); }, InPlaces({"江苏", "浙江", "上海"})},
         {"one city", [](auto &c) { c.area = Area("杭州"); }, InPlaces({"杭州"})},
-        {"price range", [](auto &c) { c.start_price = "100"; c.end_price = "500.5"; },
+        {"price range",
+         [](auto &c) {
+             c.start_price = "100";
+             c.end_price = "500.5";
+         },
          [](const ModelItem &i) { return i.price_cents >= 10000 && i.price_cents <= 50050; }},
-        {"credit range", [](auto &c) { c.start_credit = "1diamond"; c.end_credit = "5diamond"; },
+        {"credit range",
+         [](auto &c) {
+             c.start_credit = "1diamond";
+             c.end_credit = "5diamond";
+         },
          [](const ModelItem &i) { return i.credit_score >= 6 && i.credit_score <= 10; }},
         {"consumer protection", [](auto &c) { c.guarantee = "true"; }, [](const ModelItem &i) { return i.guarantee; }},
         {"Chinese keyword", [](auto &c) { c.keyword = "女装"; },
@@ -133,9 +140,9 @@ TEST_F(ItemSearchTest, PagesMatchTheCatalogForEveryFilterAndOrder)
              c.sort = std::string(SortKeys[1]);
          },
          [&](const ModelItem &i) {
-             const std::set<std::string> abroad{"美国", "英国", "法国", "澳洲", "加拿大", "韩国", "日本", "德国", "意大利", "泰国", "新加坡", "其它国家"};
-             return abroad.count(i.state) && i.price_cents >= 1000 && i.price_cents <= 300000
-                 && i.credit_score >= 5;
+             const std::set<std::string> abroad{"美国", "英国", "法国",   "澳洲", "加拿大", "韩国",
+                                                "日本", "德国", "意大利", "泰国", "新加坡", "其它国家"};
+             return abroad.count(i.state) && i.price_cents >= 1000 && i.price_cents <= 300000 && i.credit_score >= 5;
          },
          [](const ModelItem &a, const ModelItem &b) { return a.price_cents < b.price_cents; }},
     };

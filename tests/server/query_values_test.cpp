@@ -27,9 +27,18 @@ TEST(QueryValuesTest, QueriesDecodeOrAreRefusedWhole)
 TEST(QueryValuesTest, AmountsHaveAtMostTwoDecimals)
 {
     const std::pair<std::string, std::optional<std::int64_t>> cases[] = {
-        {"12", 1200}, {"12.5", 1250}, {"12.05", 1205}, {"0", 0}, {"999999999", 99999999900},
-        {"12.", std::nullopt}, {".5", std::nullopt}, {"1.234", std::nullopt}, {"-1", std::nullopt},
-        {"1e3", std::nullopt}, {"", std::nullopt}, {"1000000000", std::nullopt},
+        {"12", 1200},
+        {"12.5", 1250},
+        {"12.05", 1205},
+        {"0", 0},
+        {"999999999", 99999999900},
+        {"12.", std::nullopt},
+        {".5", std::nullopt},
+        {"1.234", std::nullopt},
+        {"-1", std::nullopt},
+        {"1e3", std::nullopt},
+        {"", std::nullopt},
+        {"1000000000", std::nullopt},
     };
     for (const auto &[text, hundredths] : cases)
         EXPECT_EQ(ParseHundredths(text, 99999999999), hundredths) << text;
@@ -43,8 +52,8 @@ TEST(QueryValuesTest, ListsAllowAFinalCommaAndAreBounded)
     using Numbers = std::vector<std::int64_t>;
     const std::pair<std::string, std::optional<Numbers>> cases[] = {
         {"1,2,3", Numbers{1, 2, 3}}, {"1,2,3,", Numbers{1, 2, 3}}, {"7", Numbers{7}},
-        {"1,,2", std::nullopt}, {",", std::nullopt}, {"", std::nullopt}, {"1,x", std::nullopt},
-        {"1,2,3,4", std::nullopt},  // over the limit of three
+        {"1,,2", std::nullopt},      {",", std::nullopt},          {"", std::nullopt},
+        {"1,x", std::nullopt},       {"1,2,3,4", std::nullopt},  // over the limit of three
     };
     for (const auto &[text, numbers] : cases)
         EXPECT_EQ(ParseNumberList(text, 3), numbers) << text;

@@ -25,7 +25,8 @@ TEST(RequestCheckTest, SignedValuesFollowEachScriptsOrder)
         std::string values;
     };
     const Case cases[] = {
-        {Script::ItemSearch, {{"keyword", "k"}, {"cid", "1"}, {"area", "上海"}, {"guarantee", "true"}, {"page_no", "2"}},
+        {Script::ItemSearch,
+         {{"keyword", "k"}, {"cid", "1"}, {"area", "上海"}, {"guarantee", "true"}, {"page_no", "2"}},
          "1上海k2true"},
         // An absent keyword is the word "keyword", which the client never sends.
         {Script::ItemSearch, {{"cid", "1"}, {"start_commissionRate", "9"}}, "1keyword9"},
@@ -49,7 +50,8 @@ TEST(RequestCheckTest, StampsAreOnlyCheckedForBeingAboutNow)
         {kNow + kStampTolerance + 1, false},
     };
     for (const auto &[stamp, accepted] : cases) {
-        const auto error = CheckSignedRequest(Script::Categories, SignedParams(Script::Categories, {{"parent_cid", "0"}}, stamp), kNow);
+        const auto error = CheckSignedRequest(Script::Categories,
+                                              SignedParams(Script::Categories, {{"parent_cid", "0"}}, stamp), kNow);
         EXPECT_EQ(!error, accepted) << stamp;
         if (error) {
             EXPECT_EQ(error->code, 31);
@@ -60,8 +62,9 @@ TEST(RequestCheckTest, StampsAreOnlyCheckedForBeingAboutNow)
 TEST(RequestCheckTest, PidsAreMmAndThreeNumbers)
 {
     const std::pair<std::string, bool> cases[] = {
-        {"mm_10000001_0_0", true}, {"mm_1_2_3", true}, {"mm_1_2", false}, {"mm_1_2_3_4", false}, {"mm__2_3", false},
-        {"MM_1_2_3", false}, {"mm_1_2_x", false}, {"mm_1_2_3\n", false}, {"", false},
+        {"mm_10000001_0_0", true}, {"mm_1_2_3", true},    {"mm_1_2", false},
+        {"mm_1_2_3_4", false},     {"mm__2_3", false},    {"MM_1_2_3", false},
+        {"mm_1_2_x", false},       {"mm_1_2_3\n", false}, {"", false},
     };
     for (const auto &[pid, valid] : cases)
         EXPECT_EQ(IsAffiliatePid(pid), valid) << pid;

@@ -28,7 +28,8 @@ std::string Signed(std::string_view script, const std::string &query, const std:
                    const std::string &pid = kPid, std::int64_t stamp = std::time(nullptr))
 {
     const std::string s = std::to_string(stamp);
-    return std::string(script) + "?" + query + "&stamp=" + s + "&pid=" + pid + "&sign=" + SignRequest(pid, s, signedValues);
+    return std::string(script) + "?" + query + "&stamp=" + s + "&pid=" + pid
+        + "&sign=" + SignRequest(pid, s, signedValues);
 }
 
 struct Refusal {
@@ -94,8 +95,10 @@ TEST_F(RequestErrorsTest, RefusedRequestsGetAnErrorReplyAndNoRows)
         {"absent keyword signed as empty", Signed(search, "fields=title&cid=0", "0"), 400, 25},
         {"pid with two numbers", Signed(search, "fields=title&cid=0&keyword=", "0", "mm_1_2"), 400, 29},
         {"pid with a letter", Signed(search, "fields=title&cid=0&keyword=", "0", "mm_1_2_x"), 400, 29},
-        {"stamp three days old", Signed(search, "fields=title&cid=0&keyword=", "0", kPid, std::time(nullptr) - 3 * kDay), 400, 31},
-        {"stamp three days ahead", Signed(search, "fields=title&cid=0&keyword=", "0", kPid, std::time(nullptr) + 3 * kDay), 400, 31},
+        {"stamp three days old",
+         Signed(search, "fields=title&cid=0&keyword=", "0", kPid, std::time(nullptr) - 3 * kDay), 400, 31},
+        {"stamp three days ahead",
+         Signed(search, "fields=title&cid=0&keyword=", "0", kPid, std::time(nullptr) + 3 * kDay), 400, 31},
         {"no stamp", search + "?fields=title&cid=0&keyword=&pid=" + kPid + "&sign=0", 400, 31},
         {"bad percent sequence", Signed(search, "fields=title&cid=0&keyword=%ZZ", "0"), 400, 41},
         {"key given twice", Signed(search, "fields=title&cid=0&cid=0&keyword=", "0"), 400, 41},
@@ -107,9 +110,11 @@ TEST_F(RequestErrorsTest, RefusedRequestsGetAnErrorReplyAndNoRows)
         {"unknown sort key", Signed(search, "fields=title&cid=0&sort=best&keyword=", "0best"), 400, 41},
         {"unknown credit level", Signed(search, "fields=title&cid=0&keyword=&start_credit=6heart", "06heart"), 400, 41},
         {"guarantee not a flag", Signed(search, "fields=title&cid=0&keyword=&guarantee=yes", "0yes"), 400, 41},
-        {"price with three decimals", Signed(search, "fields=title&cid=0&keyword=&start_price=1.234", "01.234"), 400, 41},
+        {"price with three decimals", Signed(search, "fields=title&cid=0&keyword=&start_price=1.234", "01.234"), 400,
+         41},
         {"keyword not UTF-8", Signed(search, "fields=title&cid=0&keyword=%FF", "0\xFF"), 400, 41},
-        {"keyword too long", Signed(search, "fields=title&cid=0&keyword=" + std::string(300, 'a'), "0" + std::string(300, 'a')), 400, 41},
+        {"keyword too long",
+         Signed(search, "fields=title&cid=0&keyword=" + std::string(300, 'a'), "0" + std::string(300, 'a')), 400, 41},
         {"area with an empty place", Signed(search, "fields=title&cid=0&area=%2C&keyword=", "0,"), 400, 41},
         {"categories without parent or list", Signed(categories, "fields=cid", ""), 400, 40},
         {"category list with a gap", Signed(categories, "fields=cid&cids=1,,2", "1,,2"), 400, 41},
@@ -156,12 +161,14 @@ TEST_F(RequestErrorsTest, ServiceStaysUpThroughABurstOfGarbage)
     };
     for (int round = 0; round < 150; ++round) {
         const std::string &shape = shapes[static_cast<std::size_t>(round) % shapes.size()];
-        SendRaw(round % 3 == 0 ? randomBytes(1 + random() % 2000) : shape + randomBytes(random() % 200) + " HTTP/1.1\r\n\r\n");
+        SendRaw(round % 3 == 0 ? randomBytes(1 + random() % 2000)
+                               : shape + randomBytes(random() % 200) + " HTTP/1.1\r\n\r\n");
     }
     for (int round = 0; round < 50; ++round) {
         std::string query = "fields=title";
         for (int k = 0; k < 4; ++k) {
-            const std::string key = std::vector<std::string>{"cid", "keyword", "page_no", "sort", "area", "pid", "stamp", "sign"}[random() % 8];
+            const std::string key = std::vector<std::string>{"cid",  "keyword", "page_no", "sort",
+                                                             "area", "pid",     "stamp",   "sign"}[random() % 8];
             query += "&" + key + "=";
             for (char c : randomBytes(random() % 12))
                 query += "%" + std::string(1, "0123456789ABCDEF"[(c >> 4) & 0xF]) + "0123456789ABCDEF"[c & 0xF];
@@ -193,7 +200,8 @@ TEST_F(RequestErrorsTest, EveryRequestLeavesOneAccessLogLine)
     std::string line, last;
     while (std::getline(log, line))
         last = line;
-    const std::regex shape(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 GET "/taobao/III/count\.html" 200 \d+ \d+\.\d{3})");
+    const std::regex shape(
+        R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 GET "/taobao/III/count\.html" 200 \d+ \d+\.\d{3})");
     EXPECT_TRUE(std::regex_match(last, shape)) << last;
 }
 

@@ -1,6 +1,9 @@
 // The command line of selvane-service: what it accepts, and the exit statuses of the program.
 #include "server/catalog_seed.h"
+#include "server/reference_service.h"
 #include "server/service_options.h"
+
+#include "test_service.h"
 
 #include <gtest/gtest.h>
 
@@ -97,15 +100,15 @@ int RunProgram(std::vector<std::string> args)
 {
     const auto [pid, output] = StartProgram(std::move(args));
     char buffer[256];
-    while (::read(output, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(output, buffer, sizeof buffer) > 0) { }
     ::close(output);
     return ExitStatus(pid);
 }
 
 TEST(ServiceProgramTest, ExitStatusesTellUsageErrorsFromFailures)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("selvane-program-" + std::to_string(::getpid()));
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("selvane-program-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string catalog = (folder / "catalog.db").string();
     const std::string notACatalog = (folder / "notes.txt").string();
@@ -132,6 +135,17 @@ TEST(ServiceProgramTest, ExitStatusesTellUsageErrorsFromFailures)
         EXPECT_EQ(ExitStatus(pid), 0) << "signal " << signal;
     }
     std::filesystem::remove_all(folder);
+}
+
+TEST(ServiceStartTest, APortInUseIsRefused)
+{
+    const test::TestService running;
+    ServiceConfig config;
+    config.catalog_path = running.catalog_path();
+    config.port = std::stoi(running.base().substr(running.base().rfind(':') + 1));
+    std::string error;
+    EXPECT_FALSE(ReferenceService::Create(config, error));
+    EXPECT_NE(error.find("cannot listen"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 namespace selvane::test {
 namespace {
 
-class SitePagesTest : public ServiceTest {};
+class SitePagesTest : public ServiceTest { };
 
 TEST_F(SitePagesTest, ServicePagesLinkToItemPagesThatExist)
 {
@@ -74,7 +74,8 @@ TEST_F(SitePagesTest, EveryCreditLevelHasARankImage)
 
 TEST(ReleaseFolderTest, ClientsAreToldOfTheReleaseAndCanDownloadIt)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("selvane-release-" + std::to_string(::getpid()));
+    const std::filesystem::path folder
+        = std::filesystem::temp_directory_path() / ("selvane-release-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string archive("PK\x03\x04 archive bytes\0\xff", 20);
     std::ofstream(folder / "Selvane2.zip", std::ios::binary) << archive;

@@ -22,6 +22,12 @@ TestService::TestService(const TestServiceOptions &options)
     std::string error;
     if (!server::SeedCatalog(catalog_path(), {options.items, options.seed}, error))
         fail("cannot seed the test catalog: " + error);
+    try {
+        if (options.prepare_catalog)
+            options.prepare_catalog(catalog_path());
+    } catch (const std::exception &e) {
+        fail(e.what());
+    }
 
     server::ServiceConfig config;
     config.catalog_path = catalog_path();
@@ -29,8 +35,6 @@ TestService::TestService(const TestServiceOptions &options)
     config.port = 0;
     config.access_log = access_log_path();
     config.release_dir = options.release_dir;
-    config.threads = 4;
-    config.clock = options.clock;
     m_service = server::ReferenceService::Create(config, error);
     if (!m_service)
         fail("cannot start the service: " + error);

@@ -15,8 +15,10 @@ namespace selvane::test {
 struct TestServiceOptions {
     int items = 2000;
     std::uint64_t seed = 7;
-    std::string release_dir;                 // empty: clients are told of their own version
-    std::function<std::int64_t()> clock;     // empty: the system clock
+    std::string release_dir;  // empty: clients are told of their own version
+    // Changes the seeded catalog before the service opens it. The service takes its catalog to
+    // be read-only (it keeps match counts), so a test shapes the catalog here, not afterwards.
+    std::function<void(const std::string &catalogPath)> prepare_catalog;
 };
 
 // A small catalog seeded into a temporary folder and the real service serving it on a free

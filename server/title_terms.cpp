@@ -1,45 +1,13 @@
 #include "server/title_terms.h"
 
+#include "service/utf8.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 namespace selvane::server {
 namespace {
-
-// Length of the well-formed UTF-8 sequence at `pos`, or nothing.
-std::optional<std::size_t> SequenceLength(std::string_view text, std::size_t pos)
-{
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 0;
-    char32_t cp = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
-    } else {
-        return std::nullopt;
-    }
-    if (pos + length > text.size())
-        return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[pos + k]);
-        if ((byte & 0xC0) != 0x80)
-            return std::nullopt;
-        cp = (cp << 6) | (byte & 0x3F);
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return std::nullopt;
-    return length;
-}
 
 bool IsAsciiWordByte(char c)
 {
@@ -82,7 +50,7 @@ std::vector<std::string> SplitBlanks(std::string_view keyword)
 bool IsUtf8(std::string_view text)
 {
     for (std::size_t pos = 0; pos < text.size();) {
-        const auto length = SequenceLength(text, pos);
+        const auto length = Utf8SequenceLength(text, pos);
         if (!length)
             return false;
         pos += *length;
@@ -98,7 +66,7 @@ std::string IndexTerms(std::string_view text)
             terms.push_back(' ');
     };
     for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = SequenceLength(text, pos).value_or(1);
+        const std::size_t length = Utf8SequenceLength(text, pos).value_or(1);
         if (length > 1) {
             separate();
             terms.append(text.substr(pos, length));

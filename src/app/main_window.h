@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -70,6 +71,21 @@ public:
     void RenderResults();
     void RenderSellers();
 
+    // Shop view (main_window_shop.cpp)
+    void web2BeforeNavigate2(const QString &URL, bool &Cancel);
+    bool LoadShopPage(bool Requery);
+    void RenderShop();
+    void RenderShopList();
+    void RenderShopBig();
+    void UpdateShopPager();
+    void webShopBeforeNavigate2(const QString &URL, bool &Cancel);
+    void OpenShopItem(int Index);
+
+    // Notebook (main_window_notebook.cpp)
+    void bsSkinNotebook1PageChanged(int index);
+    void web3DocumentComplete();
+    void web4DocumentComplete();
+
     const std::string &serviceBaseUrl() const { return BaseUrl; }
 
     // The application-wide input hook: true when the event is dropped.
@@ -88,6 +104,7 @@ public:
     bool Paging = false;
     const ATbk_Items_Info *ItemRows = nullptr;
     ASHOP_ITEM ShopTable{};
+    int ShopIndex = 0;  // the entry of ShopTable whose shop is current
     int PopupTab = 0;
     bool TreeSearch = true;
     std::vector<std::unique_ptr<TAB>> TabList;
@@ -142,6 +159,14 @@ public:
     QWidget *Panel9 = nullptr;
     BrowserPane *webShop = nullptr;
     TMyScrollBar *MyScrollBar1 = nullptr;
+    QWidget *Panel11 = nullptr;
+    QWidget *Panel10 = nullptr;  // its page bar
+    QComboBox *ComboBox2 = nullptr;  // view
+    QPushButton *bsSkinButtonLabel4 = nullptr;  // first page
+    QPushButton *bsSkinButtonLabel1 = nullptr;  // previous page
+    QComboBox *ComboBox1 = nullptr;  // page number
+    QPushButton *bsSkinButtonLabel2 = nullptr;  // next page
+    QPushButton *bsSkinButtonLabel3 = nullptr;  // last page
 
 protected:
     bool event(QEvent *event) override;
@@ -159,6 +184,7 @@ private:
     QWidget *BuildResultArea();
     QWidget *BuildPageBar();
     QWidget *BuildShopView();
+    QWidget *BuildShopPageBar();
     void BuildWindowMenu();
     void ConnectHandlers();
 
@@ -197,6 +223,24 @@ private:
     TAB &CurrentTab();
 
     void Button1Click();
+
+    // Shop view (main_window_shop.cpp)
+    void ConnectShopHandlers();
+    void ShowShopView(bool shown);
+    void ShowShopPage(const std::string &html);
+    void GoToShopPage(int page);
+    void bsSkinButtonLabel4Click();
+    void bsSkinButtonLabel1Click();
+    void bsSkinButtonLabel2Click();
+    void bsSkinButtonLabel3Click();
+    void ComboBox1Change(int index);
+    void ComboBox2Change();
+    SHOP_ITEM &CurrentShop();
+    void OpenInBrowser(const std::string &address);
+
+    // Notebook (main_window_notebook.cpp)
+    void ConnectNotebookHandlers();
+    void LoadSitePageOnce(BrowserPane *pane, std::string_view path);
 
     // Window menu and picture buttons
     void N2Click();

@@ -58,6 +58,8 @@ void TForm1::ConnectHandlers()
     connect(captionBar, &CaptionBar::maximizeClicked, this, [this] { isMaximized() ? showNormal() : showMaximized(); });
     connect(captionBar, &CaptionBar::closeClicked, this, &QWidget::close);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    ConnectShopHandlers();
+    ConnectNotebookHandlers();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

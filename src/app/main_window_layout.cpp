@@ -2,6 +2,7 @@
 // result tabs and page bar on the right, the shop view in the same place, hidden.
 #include "app/caption_bar.h"
 #include "app/main_window.h"
+#include "app/page_bar.h"
 #include "app/picture_button.h"
 #include "app/pictures.h"
 #include "present/browser_pane.h"
@@ -9,6 +10,7 @@
 #include "service/fixed_tables.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -128,8 +131,6 @@ QWidget *TForm1::BuildNotebook()
 {
     bsSkinNotebook1 = new QTabWidget(this);
     bsSkinNotebook1->setObjectName(QStringLiteral("bsSkinNotebook1"));
-    bsSkinNotebook1->setFixedWidth(263);
-    bsSkinNotebook1->setIconSize(QSize(16, 16));
 
     bsSkinTreeView1 = new QTreeWidget(bsSkinNotebook1);
     bsSkinTreeView1->setObjectName(QStringLiteral("bsSkinTreeView1"));
@@ -155,7 +156,37 @@ QWidget *TForm1::BuildNotebook()
     bsSkinNotebook1->addTab(PaneWithBar(bsSkinNotebook1, web4, ScrollBar4), pictures::NotebookPage(3),
                             QStringLiteral("热门活动"));
     bsSkinNotebook1->setCurrentIndex(0);
-    return bsSkinNotebook1;
+
+    // The notebook turns its pages by a row of picture buttons, a quarter of its width each.
+    bsSkinNotebook1->tabBar()->hide();
+    auto *notebook = new QWidget(this);
+    notebook->setFixedWidth(263);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 2);
+    buttons->setSpacing(1);
+    auto *group = new QButtonGroup(notebook);
+    for (int page = 0; page < bsSkinNotebook1->count(); ++page) {
+        auto *button = new QToolButton(notebook);
+        button->setObjectName(QStringLiteral("notebookButton"));
+        button->setIcon(bsSkinNotebook1->tabIcon(page));
+        button->setText(bsSkinNotebook1->tabText(page));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCheckable(true);
+        button->setChecked(page == 0);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        group->addButton(button, page);
+        buttons->addWidget(button);
+    }
+    connect(group, &QButtonGroup::idClicked, bsSkinNotebook1, &QTabWidget::setCurrentIndex);
+    connect(bsSkinNotebook1, &QTabWidget::currentChanged, group,
+            [group](int page) { group->button(page)->setChecked(true); });
+    auto *column = new QVBoxLayout(notebook);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(buttons);
+    column->addWidget(bsSkinNotebook1, 1);
+    return notebook;
 }
 
 QWidget *TForm1::BuildSearchPanel()
@@ -268,26 +299,17 @@ QWidget *TForm1::BuildPageBar()
     auto *bar = new QWidget(Panel1);
     bar->setObjectName(QStringLiteral("Panel7"));
     bar->setFixedHeight(21);
-    const auto button = [bar](const char *text) {
-        auto *b = new QPushButton(QString::fromUtf8(text), bar);
-        b->setEnabled(false);
-        b->setFixedHeight(21);
-        return b;
-    };
-    IndexBut = button("首页");
-    BackBut = button("上页");
-    ComboBoxPage = new QComboBox(bar);
-    ComboBoxPage->setMaxVisibleItems(12);
-    ComboBoxPage->setEnabled(false);
-    ComboBoxPage->setFixedWidth(56);
-    NextBut = button("下页");
-    TailBut = button("尾页");
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addStretch(1);
-    for (QWidget *w : std::initializer_list<QWidget *>{IndexBut, BackBut, ComboBoxPage, NextBut, TailBut})
-        layout->addWidget(w);
+    const PageBar controls = AddPageControls(bar, layout, 56);
+    IndexBut = controls.first;
+    BackBut = controls.back;
+    ComboBoxPage = controls.pages;
+    NextBut = controls.next;
+    TailBut = controls.tail;
+    ComboBoxPage->setEnabled(false);
     return bar;
 }
 
@@ -299,9 +321,35 @@ QWidget *TForm1::BuildShopView()
     MyScrollBar1 = new TMyScrollBar(Panel9);
     auto *layout = new QVBoxLayout(Panel9);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(PaneWithBar(Panel9, webShop, MyScrollBar1), 1);
+    Panel11 = Spacer(Panel9, "Panel11", 0, 5);
+    layout->addWidget(Panel11);
+    layout->addWidget(BuildShopPageBar());
     Panel9->hide();
     return Panel9;
+}
+
+QWidget *TForm1::BuildShopPageBar()
+{
+    Panel10 = new QWidget(Panel9);
+    Panel10->setObjectName(QStringLiteral("Panel10"));
+    Panel10->setFixedHeight(21);
+    ComboBox2 = new QComboBox(Panel10);
+    ComboBox2->setFixedWidth(73);
+    ComboBox2->addItems({QStringLiteral("列表显示"), QStringLiteral("大图显示")});
+    auto *layout = new QHBoxLayout(Panel10);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addStretch(1);
+    layout->addWidget(ComboBox2);
+    const PageBar controls = AddPageControls(Panel10, layout, 36);
+    bsSkinButtonLabel4 = controls.first;
+    bsSkinButtonLabel1 = controls.back;
+    ComboBox1 = controls.pages;
+    bsSkinButtonLabel2 = controls.next;
+    bsSkinButtonLabel3 = controls.tail;
+    return Panel10;
 }
 
 }  // namespace selvane

@@ -1,5 +1,6 @@
 // Result tabs: finding, making, showing and closing them, the page bar and the view box.
 #include "app/main_window.h"
+#include "app/page_bar.h"
 #include "app/picture_button.h"
 #include "app/tab_rules.h"
 #include "present/browser_pane.h"
@@ -95,15 +96,7 @@ void TForm1::ActivateTab(int index)
 void TForm1::UpdatePageControls()
 {
     const TAB &tab = CurrentTab();
-    const PageControls controls = PageControlsFor(tab.page_no, tab.page_count);
-    IndexBut->setEnabled(controls.firstAndBack);
-    BackBut->setEnabled(controls.firstAndBack);
-    NextBut->setEnabled(controls.nextAndTail);
-    TailBut->setEnabled(controls.nextAndTail);
-    ComboBoxPage->clear();
-    for (const std::string &entry : controls.entries)
-        ComboBoxPage->addItem(QString::fromStdString(entry));
-    ComboBoxPage->setCurrentIndex(controls.selected);
+    ShowPageControls({IndexBut, BackBut, ComboBoxPage, NextBut, TailBut}, PageControlsFor(tab.page_no, tab.page_count));
 }
 
 void TForm1::RememberKeyword()
@@ -141,6 +134,9 @@ void TForm1::RenderSellers()
 {
     const std::string colour = ColorToHtml(kActiveTabFont[0], kActiveTabFont[1], kActiveTabFont[2]);
     WriteHtml(web2, BuildSellerPage(CurrentTab().items, colour, m_settings.rankImageHost, ShopTable));
+    // The table no longer holds the page that a shown shop view shows, and no click may act on
+    // entries that are not what the user sees: the new results take the view's place.
+    ShowShopView(false);
 }
 
 void TForm1::bsSkinTabControl1Change(int index)

@@ -20,7 +20,7 @@ std::string TabKey(const SearchConditions &conditions)
     return Md5Hex(ToGb18030(TabKeyText(conditions)));
 }
 
-int PageCountOf(const std::string &totalResults)
+int PageCountOf(const std::string &totalResults, int maxPages)
 {
     long long total = 0;
     const char *end = totalResults.data() + totalResults.size();
@@ -28,7 +28,7 @@ int PageCountOf(const std::string &totalResults)
     if (totalResults.empty() || error != std::errc() || stop != end || total < 0)
         return 0;
     const long long pages = total / kItemsPerPage + (total % kItemsPerPage > 0 ? 1 : 0);
-    return static_cast<int>(std::min<long long>(pages, kMaxPages));
+    return static_cast<int>(std::min<long long>(pages, maxPages));
 }
 
 PageControls PageControlsFor(int pageNo, int pageCount)

@@ -15,11 +15,12 @@ std::string TabKey(const SearchConditions &conditions);
 
 inline constexpr int kItemsPerPage = 40;
 inline constexpr int kMaxPages = 99;
-// Pages offered for a reply total: 40 items a page, at most 99; a total that is empty or not a
-// decimal number counts as no pages.
-int PageCountOf(const std::string &totalResults);
+// Pages for a reply total: 40 items a page, at most `maxPages` (a search offers 99); a total that
+// is empty or not a decimal number counts as no pages.
+int PageCountOf(const std::string &totalResults, int maxPages = kMaxPages);
 
-// What the page bar shows for a tab.
+// What a page bar shows for page `pageNo` of `pageCount`: the result bar for a tab, the shop view's
+// bar for a seller.
 struct PageControls {
     bool firstAndBack = false;  // "首页" and "上页"
     bool nextAndTail = false;   // "下页" and "尾页"

@@ -12,6 +12,8 @@ const char kUsage[] = R"(usage: selvane-cli [--base URL] [--pid PID] [--format t
               [--html list|big|sellers]   (prints the page bytes, GB18030, instead of the rows)
   categories  (--parent-cid N | --cids LIST)
   shop        --nick NICK [--page N]
+              [--html list|big [--shop-click-url URL] [--item-location TEXT] [--credit-score N]]
+              (prints the shop page bytes, GB18030, for the seller as the seller list gives it)
   convert     --num-iids LIST
   info
 )";
@@ -31,7 +33,7 @@ const std::map<std::string, CommandOptions> &Commands()
            "end-credit-index", "html"},
           {"guarantee"}}},
         {"categories", {{"parent-cid", "cids"}, {}}},
-        {"shop", {{"nick", "page"}, {}}},
+        {"shop", {{"nick", "page", "html", "shop-click-url", "item-location", "credit-score"}, {}}},
         {"convert", {{"num-iids"}, {}}},
         {"info", {{}, {}}},
     };

@@ -113,11 +113,29 @@ int Shop(const Arguments &args)
     long long page = 1;
     if (nick == args.options.end() || nick->second.empty() || !ReadNumber(args, "page", 1, 999999, page))
         return UsageError();
+    ShopSeller seller{nick->second, {}, {}, {}};
+    std::optional<HtmlView> view;
+    if (const auto html = args.options.find("html"); html != args.options.end()) {
+        view = ParseHtmlView(html->second);
+        if (!view || *view == HtmlView::Sellers || !ReadNumber(args, "credit-score", 0, 999999, seller.seller_credit_score))
+            return UsageError();
+        if (const auto url = args.options.find("shop-click-url"); url != args.options.end())
+            seller.shop_click_url = url->second;
+        if (const auto location = args.options.find("item-location"); location != args.options.end())
+            seller.item_location = location->second;
+    } else if (args.options.count("shop-click-url") || args.options.count("item-location")
+               || args.options.count("credit-score")) {
+        return UsageError();  // seller details only go into a page
+    }
+
     TTaobao_Items client;
     const ATb_Items_Info *rows = nullptr;
     if (!client.Query(BuildShopCond(nick->second, static_cast<int>(page), args.base, args.pid), ShopFieldNames(), rows))
         return QueryFailed("shop request");
-    PrintRows(std::cout, *rows, &Tb_Items_Info::title, args.format);
+    if (view)
+        std::cout << ShopPageBytes(*view, seller, *rows, settings::kRankImageHost) << std::flush;
+    else
+        PrintRows(std::cout, *rows, &Tb_Items_Info::title, args.format);
     return kOk;
 }
 

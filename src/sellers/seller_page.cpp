@@ -3,7 +3,7 @@
 #include "present/credit_image.h"
 #include "present/page_heads.h"
 #include "present/page_piece.h"
-#include "present/result_rows.h"
+#include "present/page_rows.h"
 #include "present/safe_values.h"
 
 #include <algorithm>

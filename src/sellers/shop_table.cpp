@@ -1,6 +1,6 @@
 #include "sellers/shop_table.h"
 
-#include "present/result_rows.h"
+#include "present/page_rows.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "service/client_spec.h"
+#include "service/client_shape.h"
 #include "service/http_get.h"
 #include "service/signing.h"
 
@@ -32,8 +32,8 @@ class ServiceClient {
 public:
     using Table = std::array<InfoT, RowCount>;
 
-    explicit ServiceClient(const ClientSpec<CondT, InfoT> &spec, ServiceOptions options = {})
-        : m_spec(spec), m_options(std::move(options))
+    explicit ServiceClient(const ClientShape<CondT, InfoT> &shape, ServiceOptions options = {})
+        : m_shape(shape), m_options(std::move(options))
     {
     }
     ServiceClient(const ServiceClient &) = delete;
@@ -57,16 +57,16 @@ public:
     {
         if (Cond.pid.empty() || Cond.url.empty())
             return false;
-        for (auto member : m_spec.requiredAnyOf)
+        for (auto member : m_shape.requiredAnyOf)
             if (!(Cond.*member).empty())
                 return true;
-        return m_spec.requiredAnyOf.empty();
+        return m_shape.requiredAnyOf.empty();
     }
 
     // Free-text conditions are already UTF-8 inside the program, so only the element names change.
     void ApplyDefaults()
     {
-        for (const auto &field : m_spec.rowFields)
+        for (const auto &field : m_shape.rowFields)
             if ((FieldNames.*field.member).empty() && !field.defaultName.empty())
                 FieldNames.*field.member = std::string(field.defaultName);
     }
@@ -75,22 +75,22 @@ public:
     {
         std::string query = "fields=";
         bool first = true;
-        for (auto member : m_spec.listedFields) {
+        for (auto member : m_shape.listedFields) {
             if (!first)
                 query += ',';
             query += FieldNames.*member;
             first = false;
         }
-        for (const auto &param : m_spec.optionalParams)
+        for (const auto &param : m_shape.optionalParams)
             AppendParam(query, param);
 
         const std::string stamp = std::to_string(m_options.stamp());
         std::string signedValues;
-        for (auto member : m_spec.signedValues)
+        for (auto member : m_shape.signedValues)
             signedValues += Cond.*member;
 
         query += "&stamp=" + stamp + "&pid=" + Cond.pid;
-        for (const auto &param : m_spec.paramsAfterPid)
+        for (const auto &param : m_shape.paramsAfterPid)
             AppendParam(query, param);
         return Cond.url + '?' + query + "&sign=" + SignRequest(Cond.pid, stamp, signedValues);
     }
@@ -108,14 +108,14 @@ public:
         if (!reply::Load(XmlDoc, body))
             return false;
         const pugi::xml_node root = XmlDoc.document_element();
-        if (!root.child(std::string(m_spec.markerElement).c_str()))
+        if (!root.child(std::string(m_shape.markerElement).c_str()))
             return false;
         return ParseRows(root);
     }
 
     bool ParseRows(const pugi::xml_node &root)
     {
-        const pugi::xml_node list = root.child(std::string(m_spec.listElement).c_str());
+        const pugi::xml_node list = root.child(std::string(m_shape.listElement).c_str());
         ClearRows();
         std::optional<std::string> total;
         std::size_t i = 0;
@@ -123,7 +123,7 @@ public:
             if (i == RowCount)
                 break;  // beyond the table's capacity: ignored
             InfoT row;
-            for (const auto &field : m_spec.rowFields) {
+            for (const auto &field : m_shape.rowFields) {
                 std::optional<std::string> text;
                 switch (field.source) {
                 case RowSource::Item:
@@ -173,7 +173,7 @@ private:
         query += param.percentEncoded ? PercentEncode(value) : value;
     }
 
-    const ClientSpec<CondT, InfoT> &m_spec;
+    const ClientShape<CondT, InfoT> &m_shape;
     ServiceOptions m_options;
     pugi::xml_document XmlDoc;  // the last reply
     InfoT FieldNames;           // element names of the last Query, defaults applied

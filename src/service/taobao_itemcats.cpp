@@ -25,12 +25,12 @@ const std::array<Param<C>, 2> kParams{{
 const std::array<std::string C::*, 2> kRequired{&C::cids, &C::parent_cid};
 const std::array<std::string C::*, 2> kSigned{&C::cids, &C::parent_cid};
 
-const ClientSpec<C, I> kSpec{"item_cats", "item_cats", kRowFields, kListed, kParams, {}, kRequired, kSigned};
+const ClientShape<C, I> kShape{"item_cats", "item_cats", kRowFields, kListed, kParams, {}, kRequired, kSigned};
 
 }  // namespace
 
 TTaobao_Itemcats::TTaobao_Itemcats(ServiceOptions options)
-    : ServiceClient(kSpec, std::move(options))
+    : ServiceClient(kShape, std::move(options))
 {
 }
 

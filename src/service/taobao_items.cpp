@@ -55,12 +55,12 @@ const std::array<std::string C::*, 7> kSigned{
     &C::q, &C::nicks, &C::cid, &C::start_price, &C::end_price, &C::page_no, &C::order_by,
 };
 
-const ClientSpec<C, I> kSpec{"items", "items", kRowFields, kListed, kParams, {}, kRequired, kSigned};
+const ClientShape<C, I> kShape{"items", "items", kRowFields, kListed, kParams, {}, kRequired, kSigned};
 
 }  // namespace
 
 TTaobao_Items::TTaobao_Items(ServiceOptions options)
-    : ServiceClient(kSpec, std::move(options))
+    : ServiceClient(kShape, std::move(options))
 {
 }
 

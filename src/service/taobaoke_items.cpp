@@ -57,14 +57,14 @@ const std::array<std::string C::*, 15> kSigned{
     &C::start_commissionNum, &C::start_commissionRate,
 };
 
-const ClientSpec<C, I> kSpec{
+const ClientShape<C, I> kShape{
     "total_results", "taobaoke_items", kAffiliateItemRowFields, kAffiliateItemListedFields, kParams, {}, kRequired, kSigned,
 };
 
 }  // namespace
 
 TTaobaoke_Items::TTaobaoke_Items(ServiceOptions options)
-    : ServiceClient(kSpec, std::move(options))
+    : ServiceClient(kShape, std::move(options))
 {
 }
 

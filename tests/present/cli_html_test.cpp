@@ -33,7 +33,7 @@ TEST(CliHtml, ParsesTheView)
     const auto args = ParseArguments({"search", "--html", "big"}, "http://d/", "mm_0_0_0");
     ASSERT_TRUE(args);
     EXPECT_EQ(args->options.at("html"), "big");
-    EXPECT_FALSE(ParseArguments({"shop", "--nick", "a", "--html", "big"}, "http://d/", "mm_0_0_0"));
+    EXPECT_FALSE(ParseArguments({"categories", "--cids", "1", "--html", "big"}, "http://d/", "mm_0_0_0"));
 }
 
 TEST(CliHtml, PagesOfTheRowsATabKeeps)
@@ -92,6 +92,36 @@ TEST(CliHtml, ProgramPrintsThePageBytes)
     const CliRun wrong = RunCli("--base " + server.base() + " search --html table");
     EXPECT_EQ(wrong.status, 2);
     EXPECT_EQ(wrong.out, "");
+}
+
+TEST(CliHtml, ProgramPrintsTheShopPageBytes)
+{
+    test::CannedServer server;
+    server.Reply(200, "<?xml version=\"1.0\" encoding=\"utf-8\"?><items_get_response><items>"
+                      "<item><title>羊毛围巾</title><price>39.00</price><num_iid>101</num_iid>"
+                      "<pic_url>http://img.example/i1</pic_url><volume>120</volume></item>"
+                      "</items><total_results>81</total_results></items_get_response>");
+    ATb_Items_Info rows{};
+    rows[0] = {.title = "羊毛围巾", .price = "39.00", .total_results = "81", .volume = "120", .num_iid = "101",
+               .pic_url = "http://img.example/i1"};
+    const ShopSeller seller{"小店", "http://shop.example/s1", "浙江 杭州", "13"};
+    const std::string options = " --shop-click-url http://shop.example/s1 --item-location '浙江 杭州' --credit-score 13";
+
+    for (const auto &[name, view] : {std::pair{"list", HtmlView::List}, std::pair{"big", HtmlView::Big}}) {
+        const CliRun run = RunCli("--base " + server.base() + " shop --nick 小店 --page 3 --html " + name + options);
+        EXPECT_EQ(run.status, 0) << name;
+        const std::string expected = ShopPageBytes(view, seller, rows, settings::kRankImageHost);
+        EXPECT_EQ(run.out, expected) << name;
+        EXPECT_NE(expected.find("s_cap_3.gif"), std::string::npos);
+        EXPECT_NE(expected.find("<a href=\"00\">"), std::string::npos);
+    }
+    EXPECT_NE(server.targets().back().find("page_no=3"), std::string::npos);
+    for (const char *wrong : {" shop --nick a --html sellers", " shop --nick a --credit-score 3",
+                              " shop --nick a --html list --credit-score x"}) {
+        const CliRun run = RunCli("--base " + server.base() + wrong);
+        EXPECT_EQ(run.status, 2) << wrong;
+        EXPECT_EQ(run.out, "") << wrong;
+    }
 }
 
 }  // namespace

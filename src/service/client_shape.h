@@ -36,7 +36,7 @@ struct Param {
 
 // Everything in which one service client differs from another.
 template <class Cond, class Info>
-struct ClientSpec {
+struct ClientShape {
     std::string_view markerElement;
     std::string_view listElement;
     std::span<const RowField<Info>> rowFields;

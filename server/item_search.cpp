@@ -1,4 +1,5 @@
 #include "server/item_search.h"
+#include "service/utf8.h"
 
 #include "server/affiliate_item_xml.h"
 #include "server/param_values.h"
@@ -71,7 +72,7 @@ ScriptReply AnswerItemSearch(const ScriptContext &context, const QueryParams &pa
     const std::vector<std::string> fields = args.FieldNames(kMaxFieldNames);
     // The client leaves the keyword out of the URL exactly when it is the word "keyword".
     const std::string keyword = args.Raw("keyword").value_or("keyword");
-    if (keyword.size() > kMaxTextBytes || !IsUtf8(keyword))
+    if (keyword.size() > kMaxTextBytes || !IsValidUtf8(keyword))
         args.Invalid("keyword");
     const KeywordQuery keywordQuery = ParseKeyword(keyword);
     if (keywordQuery.terms.size() > kMaxKeywordTerms)

@@ -1,4 +1,5 @@
 #include "server/script_arguments.h"
+#include "service/utf8.h"
 
 #include "server/param_values.h"
 #include "server/title_terms.h"
@@ -46,7 +47,7 @@ std::optional<std::string> ScriptArguments::Text(std::string_view key, std::size
     const std::string *value = Given(key);
     if (!value)
         return std::nullopt;
-    if (value->size() > maxBytes || !IsUtf8(*value)) {
+    if (value->size() > maxBytes || !IsValidUtf8(*value)) {
         Invalid(key);
         return std::nullopt;
     }

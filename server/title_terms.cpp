@@ -47,17 +47,6 @@ std::vector<std::string> SplitBlanks(std::string_view keyword)
 
 }  // namespace
 
-bool IsUtf8(std::string_view text)
-{
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto length = Utf8SequenceLength(text, pos);
-        if (!length)
-            return false;
-        pos += *length;
-    }
-    return true;
-}
-
 std::string IndexTerms(std::string_view text)
 {
     std::string terms;

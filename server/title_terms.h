@@ -6,8 +6,6 @@
 
 namespace selvane::server {
 
-// True when the bytes are well-formed UTF-8.
-bool IsUtf8(std::string_view text);
 
 // A title as the full-text index holds it. Titles are Chinese without blanks between words, so
 // every character beyond ASCII becomes a term of its own and runs of ASCII letters and digits

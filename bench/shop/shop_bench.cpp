@@ -12,6 +12,8 @@
 #include "sellers/shop_requests.h"
 #include "test_service.h"
 
+#include "engine_environment.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -228,28 +230,11 @@ int Run()
     return 0;
 }
 
-// What the engine needs here (as in the GUI tests). Returns the private runtime folder made for
-// this run, empty when the environment named one.
-QString PrepareEnvironment()
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 0);
-    if (geteuid() == 0)
-        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    if (getenv("XDG_RUNTIME_DIR"))
-        return {};
-    const QString runtime = QDir::tempPath() + QStringLiteral("/selvane-shop-bench-%1").arg(getpid());
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setenv("XDG_RUNTIME_DIR", runtime.toUtf8().constData(), 1);
-    return runtime;
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    const QString runtime = PrepareEnvironment();
+    const QString runtime = selvane::test::PrepareEngineEnvironment(QStringLiteral("selvane-shop-bench"));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int status = 1;
     {

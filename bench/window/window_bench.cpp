@@ -13,6 +13,8 @@
 #include "test_service.h"
 #include "window_under_test.h"
 
+#include "engine_environment.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -37,23 +39,6 @@ QStringList SearchKeywords()
             QStringLiteral("新款"), QStringLiteral("韩版"), QStringLiteral("正品"), QStringLiteral("特价"),
             QStringLiteral("时尚"), QStringLiteral("经典"), QStringLiteral("热卖"), QStringLiteral("原装"),
             QStringLiteral("秒杀")};
-}
-
-// What the engine needs here (see the GUI tests); children inherit it. Returns the private
-// runtime folder made for this run, empty when the environment named one.
-QString PrepareEnvironment()
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 0);
-    if (geteuid() == 0)
-        setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    if (getenv("XDG_RUNTIME_DIR"))
-        return {};
-    const QString runtime = QDir::tempPath() + QStringLiteral("/selvane-window-bench-%1").arg(getpid());
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    setenv("XDG_RUNTIME_DIR", runtime.toUtf8().constData(), 1);
-    return runtime;
 }
 
 ChildRun StartChild(const QStringList &arguments)
@@ -178,7 +163,7 @@ int Run(QApplication &app, Clock::time_point entered)
 int main(int argc, char **argv)
 {
     const Clock::time_point entered = Clock::now();
-    const QString runtime = PrepareEnvironment();
+    const QString runtime = selvane::test::PrepareEngineEnvironment(QStringLiteral("selvane-window-bench"));
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const int status = Run(app, entered);

@@ -1,4 +1,5 @@
 #include "server/title_terms.h"
+#include "service/utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +63,9 @@ TEST(TitleTermsTest, HighlightWrapsEveryMatchedStretch)
 
 TEST(TitleTermsTest, Utf8CheckRejectsMalformedSequences)
 {
-    EXPECT_TRUE(IsUtf8("女装 🔥 abc"));
+    EXPECT_TRUE(IsValidUtf8("女装 🔥 abc"));
     for (const std::string bad : {"\xFF", "\xE5\xA5", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
-        EXPECT_FALSE(IsUtf8(bad)) << bad.size();
+        EXPECT_FALSE(IsValidUtf8(bad)) << bad.size();
 }
 
 }  // namespace

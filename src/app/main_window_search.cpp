@@ -122,21 +122,8 @@ void TForm1::StoreResults()
 void TForm1::StoreRows()
 {
     TAB &tab = CurrentTab();
-    tab.items.fill(Tbk_Items_Info{});
     tab.page_count = ItemRows ? PageCountOf((*ItemRows)[0].total_results) : 0;
-    for (std::size_t i = 0; ItemRows && i < tab.items.size() && !(*ItemRows)[i].title.empty(); ++i) {
-        const Tbk_Items_Info &from = (*ItemRows)[i];
-        Tbk_Items_Info &to = tab.items[i];
-        to.nick = from.nick;
-        to.title = from.title;
-        to.price = from.price;
-        to.pic_url = from.pic_url;
-        to.click_url = from.click_url;
-        to.shop_click_url = from.shop_click_url;
-        to.seller_credit_score = from.seller_credit_score;
-        to.item_location = from.item_location;
-        to.volume = from.volume;
-    }
+    tab.items = ItemRows ? TabRowsOf(*ItemRows) : TabItems{};
 }
 
 void TForm1::IndexButClick()

@@ -1,5 +1,5 @@
 #pragma once
-#include "service/taobaoke_items.h"
+#include "app/tab_rules.h"
 
 #include <array>
 #include <string>
@@ -23,7 +23,7 @@ struct TAB {
     int end_credit_index = 0;
     int area_index = 0;
     int view_index = 0;
-    std::array<Tbk_Items_Info, 40> items{};
+    TabItems items{};
 };
 
 }  // namespace selvane

@@ -54,4 +54,23 @@ bool ShouldRememberKeyword(const std::vector<std::string> &history, const std::s
     return !keyword.empty() && std::find(history.begin(), history.end(), keyword) == history.end();
 }
 
+TabItems TabRowsOf(const ATbk_Items_Info &reply)
+{
+    TabItems kept{};
+    std::size_t i = 0;
+    for (const Tbk_Items_Info &from : RowsInUse<Tbk_Items_Info>(reply, &Tbk_Items_Info::title)) {
+        Tbk_Items_Info &to = kept[i++];
+        to.nick = from.nick;
+        to.title = from.title;
+        to.price = from.price;
+        to.pic_url = from.pic_url;
+        to.click_url = from.click_url;
+        to.shop_click_url = from.shop_click_url;
+        to.seller_credit_score = from.seller_credit_score;
+        to.item_location = from.item_location;
+        to.volume = from.volume;
+    }
+    return kept;
+}
+
 }  // namespace selvane

@@ -1,5 +1,8 @@
 #pragma once
 #include "app/search_conditions.h"
+#include "present/page_rows.h"
+
+#include <array>
 
 #include <optional>
 #include <string>
@@ -34,5 +37,10 @@ std::optional<int> TabToActivateOnClose(int tabCount, int index);
 
 // Whether the keyword joins the history: not empty and not already in it.
 bool ShouldRememberKeyword(const std::vector<std::string> &history, const std::string &keyword);
+
+using TabItems = std::array<Tbk_Items_Info, kPageRows>;
+// What a tab keeps of a reply: its rows up to the first without a title, at most 40, with the nine
+// fields that its pages show; every other row and field stays empty.
+TabItems TabRowsOf(const ATbk_Items_Info &reply);
 
 }  // namespace selvane

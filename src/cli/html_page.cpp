@@ -1,5 +1,7 @@
 #include "cli/html_page.h"
 
+#include "app/tab_rules.h"
+
 #include "present/credit_image.h"
 #include "present/page_bytes.h"
 #include "present/page_rows.h"
@@ -9,8 +11,6 @@
 #include "sellers/shop_entry.h"
 #include "sellers/shop_pages.h"
 
-#include <algorithm>
-#include <array>
 #include <memory>
 
 namespace selvane::cli {
@@ -28,11 +28,9 @@ std::optional<HtmlView> ParseHtmlView(std::string_view text)
 
 std::string HtmlPageBytes(HtmlView view, const ATbk_Items_Info &reply, std::string_view rankImageHost)
 {
-    // What a tab keeps of a reply: its first 40 rows up to the first without a title, the rest
-    // empty; the seller list, which stops at an empty nick, must not see rows beyond that.
-    std::array<Tbk_Items_Info, kPageRows> tabRows{};
-    const auto kept = RowsInUse(reply, &Tbk_Items_Info::title);
-    std::copy(kept.begin(), kept.end(), tabRows.begin());
+    // The page of a tab holding this reply; the seller list, which stops at an empty nick, must
+    // not see rows beyond the first without a title.
+    const TabItems tabRows = TabRowsOf(reply);
 
     switch (view) {
     case HtmlView::List: return PageBytes(BuildResultListPage(tabRows, rankImageHost));

@@ -20,10 +20,13 @@
 
 #include <httplib.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 namespace selvane::server {
@@ -66,6 +69,28 @@ std::string LiteralPattern(std::string_view text)
     return pattern;
 }
 
+// A file open for reading; it stays readable even when replaced or removed meanwhile.
+struct OpenFile {
+    int fd = -1;
+    std::size_t size = 0;
+    ~OpenFile()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+std::shared_ptr<const OpenFile> OpenRegularFile(const std::filesystem::path &path)
+{
+    auto file = std::make_shared<OpenFile>();
+    file->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (file->fd < 0 || ::fstat(file->fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    file->size = static_cast<std::size_t>(status.st_size);
+    return file;
+}
+
 // The time at which the request being handled on this thread reached routing.
 thread_local std::optional<std::chrono::steady_clock::time_point> t_requestStart;
 
@@ -77,7 +102,8 @@ struct ReferenceService::Parts {
     std::unique_ptr<AccessLog> access_log;
     PublicAddresses addresses{""};
     SoftwareRelease release;
-    std::string release_archive;
+    // Opened anew for each download, so that a release can be replaced while the service runs.
+    std::filesystem::path release_archive;
     StaticSite site;
     int port = 0;
 };
@@ -95,10 +121,7 @@ std::unique_ptr<ReferenceService> ReferenceService::Create(const ServiceConfig &
         if (!release)
             return nullptr;
         parts->release = *release;
-        std::ifstream archive(std::filesystem::path(config.release_dir) / release->archive_file, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << archive.rdbuf();
-        parts->release_archive = bytes.str();
+        parts->release_archive = std::filesystem::path(config.release_dir) / release->archive_file;
     }
 
     // Set before binding: connections take their socket options from the listening socket.
@@ -203,10 +226,13 @@ void ReferenceService::Route()
             duration = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now()
                                                                              - *t_requestStart);
         t_requestStart.reset();
+        // A streamed reply has no body here; the length it went out with is in its header.
+        const std::size_t bytes = res.body.empty()
+            ? static_cast<std::size_t>(res.get_header_value<std::uint64_t>("Content-Length"))
+            : res.body.size();
         if (p.access_log)
             p.access_log->Write({std::chrono::system_clock::now(), req.remote_addr,
-                                 req.method.empty() ? "-" : req.method, req.target, res.status, res.body.size(),
-                                 duration});
+                                 req.method.empty() ? "-" : req.method, req.target, res.status, bytes, duration});
     });
     http.set_exception_handler([](const httplib::Request &, httplib::Response &res, std::exception_ptr) {
         const ScriptReply reply = ErrorReply(service_errors::ServiceUnavailable());
@@ -298,7 +324,20 @@ void ReferenceService::Route()
     if (!p.release.archive_file.empty())
         http.Get(Path(site_paths::kReleases) + LiteralPattern(p.release.archive_file),
                  [&p](const httplib::Request &, httplib::Response &res) {
-                     res.set_content(p.release_archive, "application/zip");
+                     const auto archive = OpenRegularFile(p.release_archive);
+                     if (!archive) {
+                         res.status = 404;
+                         return;
+                     }
+                     // Streamed: an archive holds a whole program, too much to copy per download.
+                     res.set_content_provider(
+                         archive->size, "application/zip",
+                         [archive](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
+                             char buffer[64 * 1024];
+                             const ssize_t got = ::pread(archive->fd, buffer, std::min(length, sizeof buffer),
+                                                          static_cast<off_t>(offset));
+                             return got > 0 && sink.write(buffer, static_cast<std::size_t>(got));
+                         });
                  });
 }
 

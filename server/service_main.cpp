@@ -1,7 +1,11 @@
-// selvane-service: seeds the sample catalog, or serves it to the clients.
+// selvane-service: seeds the sample catalog, serves it to the clients, and signs the releases
+// that it tells them of.
 #include "server/catalog_seed.h"
 #include "server/reference_service.h"
+#include "server/release_publishing.h"
 #include "server/service_options.h"
+
+#include "update/release_signature.h"
 
 #include <pthread.h>
 #include <signal.h>
@@ -63,6 +67,38 @@ int Serve(const ServeCommand &command)
     return kOk;
 }
 
+int Keygen(const KeygenCommand &command)
+{
+    const auto key = selvane::GenerateReleaseKey();
+    if (!key) {
+        std::cerr << "selvane-service: cannot generate a key\n";
+        return kFailed;
+    }
+    std::string error;
+    if (!WritePrivateKeyFile(command.key_file, key->privatePem, error)) {
+        std::cerr << "selvane-service: " << error << '\n';
+        return kFailed;
+    }
+    std::cout << "selvane-service: public key " << key->publicHex << '\n';
+    return kOk;
+}
+
+int SignRelease(const SignReleaseCommand &command)
+{
+    std::string error;
+    const auto key = ReadPrivateKeyFile(command.key_file, error);
+    const auto release = key ? BuildSignedRelease(command.program_dir, command.app_name, command.version, *key,
+                                                  command.out_dir, error)
+                             : std::nullopt;
+    if (!release) {
+        std::cerr << "selvane-service: " << error << '\n';
+        return kFailed;
+    }
+    std::cout << "selvane-service: wrote " << release->archive_file << " and " << kReleaseDescription << " to "
+              << command.out_dir << '\n';
+    return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -80,5 +116,9 @@ int main(int argc, char **argv)
     }
     if (const auto *seed = std::get_if<SeedCommand>(&*command))
         return Seed(*seed);
+    if (const auto *keygen = std::get_if<KeygenCommand>(&*command))
+        return Keygen(*keygen);
+    if (const auto *signRelease = std::get_if<SignReleaseCommand>(&*command))
+        return SignRelease(*signRelease);
     return Serve(std::get<ServeCommand>(*command));
 }

@@ -1,29 +1,35 @@
 #include "server/service_options.h"
 
 #include "server/param_values.h"
+#include "server/release_publishing.h"
 
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace selvane::server {
 
 const char kServiceUsage[] = R"(usage: selvane-service seed  --db FILE [--items N] [--seed N]
        selvane-service serve --db FILE --listen HOST:PORT [--public-url URL] [--access-log FILE]
                              [--release-dir DIR] [--threads N]
-  seed   writes a sample catalog (20000 items unless --items says otherwise; the same --seed
-         gives the same catalog)
-  serve  serves the catalog read-only until SIGINT or SIGTERM; --public-url is the base of the
-         addresses handed out (default http://HOST:PORT/); port 0 takes any free port
+       selvane-service keygen --key FILE
+       selvane-service sign-release --key FILE --archive-in DIR --out DIR --app-name NAME --version V
+  seed          writes a sample catalog (20000 items unless --items says otherwise; the same
+                --seed gives the same catalog)
+  serve         serves the catalog read-only until SIGINT or SIGTERM; --public-url is the base of
+                the addresses handed out (default http://HOST:PORT/); port 0 takes any free port
+  keygen        writes a new release signing key to FILE, readable by its owner only and never
+                replacing a file, and prints its public key: the value of the client's CMake
+                setting SELVANE_UPDATE_PUBLIC_KEY
+  sign-release  packs the client's program folder --archive-in into NAME-V.zip in --out, with
+                the programs NAME and NAME.exe signed by the key, and writes the release.txt
+                that serve --release-dir reads
 )";
 
 namespace {
 
 constexpr int kMaxThreads = 256;
-
-const std::map<std::string, std::set<std::string>> kCommandOptions{
-    {"seed", {"db", "items", "seed"}},
-    {"serve", {"db", "listen", "public-url", "access-log", "release-dir", "threads"}},
-};
 
 // "--name value" and "--name=value" pairs after the command word.
 std::optional<std::map<std::string, std::string>> ReadOptions(std::span<const std::string> args,
@@ -129,6 +135,37 @@ std::optional<ServiceCommand> Serve(std::map<std::string, std::string> &options,
     return command;
 }
 
+std::optional<ServiceCommand> Keygen(std::map<std::string, std::string> &options, std::string &)
+{
+    return KeygenCommand{options["key"]};
+}
+
+std::optional<ServiceCommand> SignRelease(std::map<std::string, std::string> &options, std::string &error)
+{
+    SignReleaseCommand command{options["key"], options["archive-in"], options["out"], options["app-name"],
+                               options["version"]};
+    if (!CheckReleaseNames(command.app_name, command.version, error))
+        return std::nullopt;
+    return command;
+}
+
+struct CommandForm {
+    std::set<std::string> options;
+    // Options that must be given, each with a word for its value.
+    std::vector<std::pair<std::string, std::string>> required;
+    std::optional<ServiceCommand> (*read)(std::map<std::string, std::string> &, std::string &);
+};
+
+const std::map<std::string, CommandForm> kCommands{
+    {"seed", {{"db", "items", "seed"}, {{"db", "FILE"}}, Seed}},
+    {"serve", {{"db", "listen", "public-url", "access-log", "release-dir", "threads"}, {{"db", "FILE"}}, Serve}},
+    {"keygen", {{"key"}, {{"key", "FILE"}}, Keygen}},
+    {"sign-release",
+     {{"key", "archive-in", "out", "app-name", "version"},
+      {{"key", "FILE"}, {"archive-in", "DIR"}, {"out", "DIR"}, {"app-name", "NAME"}, {"version", "V"}},
+      SignRelease}},
+};
+
 }  // namespace
 
 std::optional<ServiceCommand> ParseServiceCommand(std::span<const std::string> args, std::string &error)
@@ -139,19 +176,22 @@ std::optional<ServiceCommand> ParseServiceCommand(std::span<const std::string> a
         error = "no command given";
         return std::nullopt;
     }
-    const auto command = kCommandOptions.find(args[0]);
-    if (command == kCommandOptions.end()) {
+    const auto command = kCommands.find(args[0]);
+    if (command == kCommands.end()) {
         error = "unknown command: " + args[0];
         return std::nullopt;
     }
-    auto options = ReadOptions(args.subspan(1), command->second, error);
+    const CommandForm &form = command->second;
+    auto options = ReadOptions(args.subspan(1), form.options, error);
     if (!options)
         return std::nullopt;
-    if ((*options)["db"].empty()) {
-        error = "--db FILE is required";
-        return std::nullopt;
+    for (const auto &[name, value] : form.required) {
+        if ((*options)[name].empty()) {
+            error = "--" + name + " " + value + " is required";
+            return std::nullopt;
+        }
     }
-    return command->first == "seed" ? Seed(*options, error) : Serve(*options, error);
+    return form.read(*options, error);
 }
 
 }  // namespace selvane::server

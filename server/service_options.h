@@ -19,7 +19,17 @@ struct SeedCommand {
 struct ServeCommand {
     ServiceConfig config;
 };
-using ServiceCommand = std::variant<HelpCommand, SeedCommand, ServeCommand>;
+struct KeygenCommand {
+    std::string key_file;
+};
+struct SignReleaseCommand {
+    std::string key_file;
+    std::string program_dir;
+    std::string out_dir;
+    std::string app_name;
+    std::string version;
+};
+using ServiceCommand = std::variant<HelpCommand, SeedCommand, ServeCommand, KeygenCommand, SignReleaseCommand>;
 
 // The command that the arguments (without the program name) ask for; nothing, with the reason
 // in `error`, when they are not a valid use.

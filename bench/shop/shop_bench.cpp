@@ -78,7 +78,7 @@ class ShopClicks final {
 public:
     // The service also serves the credit pictures: its "127.0.0.1:PORT" is the rank-image host.
     explicit ShopClicks(const std::string &base)
-        : m_window(ClientSettings{base, base, kPid, base.substr(7, base.size() - 8)},
+        : m_window(ClientSettings{base, base, kPid, base.substr(7, base.size() - 8), {}},
                    [this](const QUrl &) { m_openedAt = Clock::now(); })
         , m_shopPainted(m_window.webShop)
     {

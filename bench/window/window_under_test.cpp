@@ -15,7 +15,7 @@ void ApplySkin(QApplication &app)
 
 std::unique_ptr<TForm1> MakeWindow(const std::string &serviceBase)
 {
-    const ClientSettings settings{serviceBase, serviceBase, "mm_10000001_0_0", RankImageHostOf(serviceBase)};
+    const ClientSettings settings{serviceBase, serviceBase, "mm_10000001_0_0", RankImageHostOf(serviceBase), {}};
     return std::make_unique<TForm1>(settings, [](const QUrl &) {});
 }
 

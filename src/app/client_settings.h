@@ -1,4 +1,6 @@
 #pragma once
+#include "update/install_release.h"
+
 #include <string>
 
 namespace selvane {
@@ -9,6 +11,7 @@ struct ClientSettings {
     std::string fallbackUrl;
     std::string pid;
     std::string rankImageHost;
+    UpdateSettings update;
 };
 
 }  // namespace selvane

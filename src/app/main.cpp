@@ -19,6 +19,7 @@ int main(int argc, char **argv)
         selvane::settings::kFallbackUrl,
         selvane::settings::kPid,
         selvane::settings::kRankImageHost,
+        {selvane::settings::kUpdatePublicKey, {}},
     };
     // Shoppers are signed in to the marketplace in their own browser: item and shop pages open there.
     selvane::TForm1 window(settings, [](const QUrl &url) { QDesktopServices::openUrl(url); });

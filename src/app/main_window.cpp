@@ -33,6 +33,7 @@ constexpr char kBlankPage[] =
 
 TForm1::TForm1(ClientSettings settings, LinkOpener opener, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , MyUpdate1(settings.update)
     , m_settings(std::move(settings))
     , m_opener(std::move(opener))
     , BaseUrl(m_settings.primaryUrl)
@@ -63,7 +64,8 @@ void TForm1::FormCreate()
         m_softInfo = SOFT_INFO{};
         ok1.GetSoftInfo(softInfoUrl(), m_settings.pid, m_softInfo);
     }
-    setWindowTitle(QString::fromUtf8(kCaption));
+    const bool updating = MyUpdate1.CheckUpdate(this, m_softInfo, kVersion);
+    setWindowTitle(QString::fromUtf8(updating ? kUpdatingCaption : kCaption));
     AttachScrollBars();
     SetDefaultConditions();
     LoadRootCategories();

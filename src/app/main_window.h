@@ -8,6 +8,7 @@
 #include "service/taobao_items.h"
 #include "service/taobaoke_items.h"
 #include "service/taobaoke_items_convert.h"
+#include "update/my_update.h"
 #include "update/soft_info.h"
 
 #include <QPointer>
@@ -40,6 +41,7 @@ class TMyScrollBar;
 class TMyThread;
 
 inline constexpr char kCaption[] = "Selvane V8.0完美版";
+inline constexpr char kUpdatingCaption[] = "正在更新软件。。。";
 inline constexpr char kVersion[] = "v1.0";
 
 // The client's one window: it owns every component and all user-interface state, and wires the
@@ -53,7 +55,7 @@ public:
     ~TForm1() override;
 
     // Start-up, before the window is shown: software information (with the switch to the
-    // fallback service), root categories and the start-up search, blank pages.
+    // fallback service), the update check, root categories and the start-up search, blank pages.
     void FormCreate();
 
     // Search (main_window_search.cpp)
@@ -97,6 +99,7 @@ public:
     TTaobaoke_Items Taobaoke_Items1;
     TTaobao_Items Taobao_Items1;
     TTaobaoke_Items_Convert Taobaoke_Items_Convert1;
+    TMyUpdate MyUpdate1;
 
     // State
     std::atomic<bool> SearchIdle{true};

@@ -26,6 +26,11 @@ size_t Append(char *data, size_t size, size_t count, void *user)
     return bytes;
 }
 
+int StopRequested(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::stop_token *>(user)->stop_requested() ? 1 : 0;
+}
+
 }  // namespace
 
 std::optional<std::string> HttpGet(const std::string &url, const HttpOptions &options)
@@ -50,6 +55,11 @@ std::optional<std::string> HttpGet(const std::string &url, const HttpOptions &op
     curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    if (options.stop.stop_possible()) {
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, StopRequested);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::stop_token *>(&options.stop));
+    }
 
     if (curl_easy_perform(h) != CURLE_OK || sink.overflow)
         return std::nullopt;

@@ -12,11 +12,13 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <random>
 #include <regex>
 #include <thread>
+#include <vector>
 
 namespace selvane::test {
 namespace {
@@ -196,13 +198,20 @@ TEST_F(RequestErrorsTest, EveryRequestLeavesOneAccessLogLine)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(lineCount(), before + 2);
 
+    // Each line follows its reply, so the second request's line may come first.
     std::ifstream log(service->access_log_path());
-    std::string line, last;
-    while (std::getline(log, line))
-        last = line;
-    const std::regex shape(
-        R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 GET "/taobao/III/count\.html" 200 \d+ \d+\.\d{3})");
-    EXPECT_TRUE(std::regex_match(last, shape)) << last;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    std::vector<std::string> added(lines.end() - 2, lines.end());
+    std::sort(added.begin(), added.end(), [](const std::string &a, const std::string &b) {
+        return a.find("/no/such/page") != std::string::npos && b.find("/no/such/page") == std::string::npos;
+    });
+    const std::string stamp = R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z 127\.0\.0\.1 GET )";
+    EXPECT_TRUE(std::regex_match(added[0], std::regex(stamp + R"("/no/such/page\?x=1" 404 \d+ \d+\.\d{3})")))
+        << added[0];
+    EXPECT_TRUE(std::regex_match(added[1], std::regex(stamp + R"("/taobao/III/count\.html" 200 \d+ \d+\.\d{3})")))
+        << added[1];
 }
 
 }  // namespace

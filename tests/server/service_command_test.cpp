@@ -3,12 +3,12 @@
 #include "server/reference_service.h"
 #include "server/service_options.h"
 
+#include "service_program.h"
 #include "test_service.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -45,6 +45,20 @@ TEST(ServiceCommandTest, ArgumentsBecomeACommandOrAreRefused)
     EXPECT_EQ(config.release_dir, "r");
     EXPECT_EQ(config.threads, 3);
 
+    const auto keygen = Parse({"keygen", "--key", "release.pem"});
+    ASSERT_TRUE(keygen && std::holds_alternative<KeygenCommand>(*keygen));
+    EXPECT_EQ(std::get<KeygenCommand>(*keygen).key_file, "release.pem");
+
+    const auto sign = Parse({"sign-release", "--key", "k.pem", "--archive-in", "build/bin", "--out", "rel",
+                             "--app-name", "Selvane", "--version=v2.1"});
+    ASSERT_TRUE(sign && std::holds_alternative<SignReleaseCommand>(*sign));
+    const SignReleaseCommand &release = std::get<SignReleaseCommand>(*sign);
+    EXPECT_EQ(release.key_file, "k.pem");
+    EXPECT_EQ(release.program_dir, "build/bin");
+    EXPECT_EQ(release.out_dir, "rel");
+    EXPECT_EQ(release.app_name, "Selvane");
+    EXPECT_EQ(release.version, "v2.1");
+
     const std::vector<std::vector<std::string>> refused{
         {},
         {"start"},
@@ -61,48 +75,24 @@ TEST(ServiceCommandTest, ArgumentsBecomeACommandOrAreRefused)
         {"serve", "--db", "c.db", "--listen", "127.0.0.1:80", "--threads", "0"},
         {"serve", "--db", "c.db", "--listen", "127.0.0.1:80", "--public-url", "ftp://x/"},
         {"serve", "--db", "c.db", "--listen", "127.0.0.1:80", "stray"},
+        {"keygen"},
+        {"keygen", "--key", ""},
+        {"keygen", "--db", "c.db"},
+        {"seed", "--db", "c.db", "--key", "k.pem"},
+        {"sign-release", "--key", "k.pem", "--archive-in", "bin", "--out", "rel", "--app-name", "Selvane"},
+        {"sign-release", "--archive-in", "bin", "--out", "rel", "--app-name", "Selvane", "--version", "v2"},
+        {"sign-release", "--key", "k.pem", "--archive-in", "bin", "--out", "rel", "--app-name", "../Selvane",
+         "--version", "v2"},
+        {"sign-release", "--key", "k.pem", "--archive-in", "bin", "--out", "rel", "--app-name", "Selvane",
+         "--version", "v2\r\n"},
     };
     for (const auto &args : refused)
         EXPECT_FALSE(Parse(args)) << ::testing::PrintToString(args);
 }
 
-// Starts the program with its standard output on a pipe; the program's process and the pipe's reading end.
-std::pair<pid_t, int> StartProgram(std::vector<std::string> args)
-{
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {-1, -1};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::close(pipeFds[0]);
-        std::vector<char *> argv{const_cast<char *>(SELVANE_SERVICE_PROGRAM)};
-        for (std::string &arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        ::execv(SELVANE_SERVICE_PROGRAM, argv.data());
-        ::_exit(127);
-    }
-    ::close(pipeFds[1]);
-    return {pid, pipeFds[0]};
-}
-
-// The exit status of the process, or -1 when it did not exit normally.
-int ExitStatus(pid_t pid)
-{
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs the program to its end, reading and dropping what it writes; its exit status.
 int RunProgram(std::vector<std::string> args)
 {
-    const auto [pid, output] = StartProgram(std::move(args));
-    char buffer[256];
-    while (::read(output, buffer, sizeof buffer) > 0) { }
-    ::close(output);
-    return ExitStatus(pid);
+    return test::RunServiceProgram(std::move(args)).status;
 }
 
 TEST(ServiceProgramTest, ExitStatusesTellUsageErrorsFromFailures)
@@ -123,7 +113,7 @@ TEST(ServiceProgramTest, ExitStatusesTellUsageErrorsFromFailures)
         << "a release folder without its description";
 
     for (const int signal : {SIGTERM, SIGINT}) {
-        const auto [pid, output] = StartProgram({"serve", "--db", catalog, "--listen", "127.0.0.1:0"});
+        const auto [pid, output] = test::StartServiceProgram({"serve", "--db", catalog, "--listen", "127.0.0.1:0"});
         // The program says where it serves once it is ready; reading that line waits for it.
         std::string line;
         char c = 0;
@@ -132,7 +122,7 @@ TEST(ServiceProgramTest, ExitStatusesTellUsageErrorsFromFailures)
         ::close(output);
         EXPECT_NE(line.find("serving"), std::string::npos) << line;
         ::kill(pid, signal);
-        EXPECT_EQ(ExitStatus(pid), 0) << "signal " << signal;
+        EXPECT_EQ(test::ExitStatus(pid), 0) << "signal " << signal;
     }
     std::filesystem::remove_all(folder);
 }

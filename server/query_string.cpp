@@ -1,20 +1,8 @@
 #include "server/query_string.h"
 
+#include "service/hex_text.h"
+
 namespace selvane::server {
-namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<std::string> PercentDecode(std::string_view text)
 {
@@ -27,8 +15,8 @@ std::optional<std::string> PercentDecode(std::string_view text)
         }
         if (pos + 2 >= text.size())
             return std::nullopt;
-        const int high = HexValue(text[pos + 1]);
-        const int low = HexValue(text[pos + 2]);
+        const int high = HexDigitValue(text[pos + 1]);
+        const int low = HexDigitValue(text[pos + 2]);
         if (high < 0 || low < 0)
             return std::nullopt;
         decoded.push_back(static_cast<char>(high * 16 + low));

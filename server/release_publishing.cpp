@@ -2,14 +2,15 @@
 
 #include "server/release_archive.h"
 
+#include "update/file_bytes.h"
 #include "update/release_signature.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -33,17 +34,6 @@ bool PlainName(std::string_view name)
     });
 }
 
-std::optional<std::string> ReadFile(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
 // Every regular file below the folder, by path; nothing when the folder holds anything else.
 std::optional<std::vector<ArchiveEntry>> ProgramFiles(const fs::path &programDir, std::string &error)
 {
@@ -59,7 +49,7 @@ std::optional<std::vector<ArchiveEntry>> ProgramFiles(const fs::path &programDir
             error = it->path().string() + " is not a regular file; a release holds only files and folders";
             return std::nullopt;
         }
-        auto content = ReadFile(it->path());
+        auto content = ReadFileBytes(it->path());
         if (!content) {
             error = "cannot read " + it->path().string();
             return std::nullopt;
@@ -217,7 +207,7 @@ std::optional<std::string> ReadPrivateKeyFile(const fs::path &path, std::string 
                    : path.string() + " is too large to be a key file";
         return std::nullopt;
     }
-    auto key = ReadFile(path);
+    auto key = ReadFileBytes(path, kMaxKeyFileBytes);
     if (!key)
         error = "cannot read the key file " + path.string();
     return key;

@@ -1,11 +1,12 @@
 #include "update/release_signature.h"
 
+#include "service/hex_text.h"
+#include "update/file_bytes.h"
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace selvane {
@@ -20,44 +21,18 @@ using PKey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 using DigestContext = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
 using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
 
-constexpr char kHexDigits[] = "0123456789abcdef";
-
 std::optional<std::array<unsigned char, kKeyBytes>> FromHex(std::string_view hex)
 {
     if (hex.size() != 2 * kKeyBytes)
         return std::nullopt;
-    const auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9')
-            return c - '0';
-        if (c >= 'a' && c <= 'f')
-            return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F')
-            return c - 'A' + 10;
-        return -1;
-    };
     std::array<unsigned char, kKeyBytes> bytes{};
     for (std::size_t i = 0; i < kKeyBytes; ++i) {
-        const int high = digit(hex[2 * i]);
-        const int low = digit(hex[2 * i + 1]);
+        const int high = HexDigitValue(hex[2 * i]);
+        const int low = HexDigitValue(hex[2 * i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         bytes[i] = static_cast<unsigned char>(high * 16 + low);
     }
-    return bytes;
-}
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path &path)
-{
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxProgramBytes)
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
     return bytes;
 }
 
@@ -73,10 +48,7 @@ std::optional<ReleaseKeyPair> GenerateReleaseKey()
     if (EVP_PKEY_get_raw_public_key(key.get(), raw.data(), &rawLength) != 1 || rawLength != kKeyBytes)
         return std::nullopt;
     ReleaseKeyPair pair;
-    for (const unsigned char byte : raw) {
-        pair.publicHex.push_back(kHexDigits[byte >> 4]);
-        pair.publicHex.push_back(kHexDigits[byte & 15]);
-    }
+    pair.publicHex = LowerHex(raw);
     Bio out(BIO_new(BIO_s_secmem()), BIO_free);
     if (!out || PEM_write_bio_PrivateKey(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
         return std::nullopt;
@@ -123,10 +95,10 @@ bool VerifyProgramSignature(const std::filesystem::path &program, std::string_vi
 {
     std::filesystem::path signaturePath = program;
     signaturePath += std::string(kSignatureSuffix);
-    const auto signature = ReadWholeFile(signaturePath);
+    const auto signature = ReadFileBytes(signaturePath, kSignatureBytes);
     if (!signature || signature->size() != kSignatureBytes)
         return false;
-    const auto bytes = ReadWholeFile(program);
+    const auto bytes = ReadFileBytes(program, kMaxProgramBytes);
     return bytes && VerifyMessage(*bytes, *signature, publicHex);
 }
 

@@ -23,14 +23,15 @@ public:
     BrowserPane(LinkOpener opener, QWidget *parent = nullptr);
 
     // From now on every address that the page leads to passes `handler` first: links and scripts,
-    // and in-page ("#") links too, which the engine only reports once it has taken them, so a
-    // cancelled one has its address put back. A new window asked for an address within the page
+    // and clicks on in-page ("#") links too. A new window asked for an address within the page
     // (same scheme and host) passes `handler` instead of opening. The pane then shows only pages
     // the program writes: it neither goes back to an earlier page nor reloads one.
     void SetBeforeNavigate(BeforeNavigate handler);
 
 private:
     bool Allows(const QUrl &url) const;
+    // An in-page link the user followed: scrolls to it unless the handler cancels.
+    void FollowInPageLink(const QUrl &url);
 
     BeforeNavigate m_beforeNavigate;
 };

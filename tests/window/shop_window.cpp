@@ -57,10 +57,13 @@ void ShopWindowTest::ShowSellers(TForm1 &w, const std::vector<CatalogSeller> &li
     for (std::size_t k = 0; k < list.size(); ++k)
         tab.items[k] = {.nick = list[k].nick, .title = "t", .shop_click_url = ShopLink(list[k]),
                         .seller_credit_score = "13", .item_location = "浙江 杭州"};
+    // The list may be the one shown already: only the new document lacks the old one's mark, and
+    // a click before it has replaced the old one would be lost with it.
+    RunScript(w.web2, QStringLiteral("window.replacedSoon = true"));
     w.RenderSellers();
     const QString expected = QString::number(list.size()) + QStringLiteral(" 卖家：") + QString::fromStdString(list.back().nick);
     ASSERT_TRUE(WaitUntil([&] {
-        return RunScript(w.web2, QStringLiteral("document.links.length + ' ' + "
+        return RunScript(w.web2, QStringLiteral("window.replacedSoon ? '' : document.links.length + ' ' + "
                                                 "document.querySelectorAll('.mytitle')[document.links.length - 1]?.textContent"))
             == expected;
     }));

@@ -1,7 +1,6 @@
 #include "update/file_bytes.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace selvane {
 
@@ -14,9 +13,9 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path &path, std:
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;  // shorter than its size said: changed while read
     return bytes;
 }
 

@@ -26,6 +26,9 @@ std::optional<SoftwareRelease> LoadRelease(const std::string &folder, std::strin
     release.version = values["version"];
     release.app_name = values["app_name"];
     release.archive_file = values["archive"];
+    release.extra_a = values["extra_a"];
+    release.extra_b = values["extra_b"];
+    release.extra_c = values["extra_c"];
     const std::filesystem::path archive(release.archive_file);
     std::error_code ec;
     if (release.version.empty() || release.app_name.empty() || release.archive_file.empty()) {
@@ -45,12 +48,12 @@ std::string SoftInfoText(const SoftwareRelease &release, const PublicAddresses &
     const std::string archiveUrl
         = release.archive_file.empty() ? std::string() : addresses.Release(release.archive_file);
     const std::pair<const char *, std::string> lines[] = {
-        {"extra_c", ""},
-        {"extra_a", ""},
+        {"extra_c", release.extra_c},
+        {"extra_a", release.extra_a},
         {"app_name", release.app_name},
         {"version", release.version},
         {"archive_url", archiveUrl},
-        {"extra_b", ""},
+        {"extra_b", release.extra_b},
     };
     std::string text = "[selvane software information]\r\n";
     for (const auto &[key, value] : lines)

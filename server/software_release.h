@@ -12,10 +12,15 @@ struct SoftwareRelease {
     std::string version = "v1.0";
     std::string app_name = "Selvane";
     std::string archive_file;  // a file of the release folder, served under "releases/"; empty: none
+    // Handed to the clients as they stand; the client keeps but does not use them.
+    std::string extra_a;
+    std::string extra_b;
+    std::string extra_c;
 };
 
 // The file in a release folder that describes its release: "version=", "app_name=" and
-// "archive=" lines, the archive being a file beside it.
+// "archive=" lines, the archive being a file beside it, and optionally "extra_a=", "extra_b=" and
+// "extra_c=" lines.
 inline constexpr const char *kReleaseDescription = "release.txt";
 
 // Reads a release folder; nothing, with the reason in `error`, when its description is missing,

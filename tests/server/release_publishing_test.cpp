@@ -227,6 +227,7 @@ TEST(SignedReleaseTest, TheServiceServesTheArchiveAsItIsAtEachDownload)
     std::string error;
     WriteFile(program / "Selvane", "first build", fs::perms(0755));
     ASSERT_TRUE(server::BuildSignedRelease(program, "Selvane", "v2.1", key->privatePem, out, error)) << error;
+    std::ofstream(out / server::kReleaseDescription, std::ios::app) << "extra_a=A 1\nextra_b=B 2\nextra_c=C 3\n";
 
     TestServiceOptions options;
     options.items = 50;
@@ -237,6 +238,9 @@ TEST(SignedReleaseTest, TheServiceServesTheArchiveAsItIsAtEachDownload)
     EXPECT_EQ(info.version, "v2.1");
     EXPECT_EQ(info.app_name, "Selvane");
     EXPECT_EQ(info.archive_url, service.base() + "releases/Selvane-v2.1.zip");
+    EXPECT_EQ(info.extra_a, "A 1");
+    EXPECT_EQ(info.extra_b, "B 2");
+    EXPECT_EQ(info.extra_c, "C 3");
 
     const fs::path archive = out / "Selvane-v2.1.zip";
     const std::string path = "/releases/Selvane-v2.1.zip";

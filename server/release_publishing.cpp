@@ -4,6 +4,7 @@
 
 #include "update/file_bytes.h"
 #include "update/release_signature.h"
+#include "update/update_rules.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,13 +25,12 @@ namespace fs = std::filesystem;
 // Far above any PEM key; a larger file is not a key file.
 constexpr std::uintmax_t kMaxKeyFileBytes = 64 * 1024;
 
+// A bare file name that also goes into an address unescaped.
 bool PlainName(std::string_view name)
 {
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
+    return IsPlainFileName(name) && std::none_of(name.begin(), name.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F || std::string_view("/\\:?#% ").find(c) != std::string_view::npos;
+        return byte < 0x20 || byte == 0x7F || std::string_view("?#% ").find(c) != std::string_view::npos;
     });
 }
 

@@ -61,7 +61,6 @@ public:
 
     bool launched() const { return FLaunched; }
     bool running() const { return !m_worker.isNull(); }
-    const UpdatePlaces &places() const { return m_settings.places; }
 
 private:
     // Called on the worker: asks on the user-interface thread and waits for the answer.

@@ -7,6 +7,7 @@
 #include "service_program.h"
 
 #include "service/endpoints.h"
+#include "update/file_bytes.h"
 #include "update/release_signature.h"
 #include "update/soft_info.h"
 
@@ -67,8 +68,7 @@ void WriteFile(const fs::path &path, const std::string &content, fs::perms mode 
 
 std::string ReadFile(const fs::path &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadFileBytes(path).value_or(std::string());
 }
 
 unsigned ModeOf(const fs::path &path)

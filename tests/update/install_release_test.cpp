@@ -20,30 +20,14 @@ namespace {
 
 using server::ArchiveEntry;
 
-constexpr char kAppName[] = "Selvane-new";
+using test::kReleaseAppName;
 
 class InstallReleaseTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        published = new test::UpdateSandbox();
-        Publish(test::SignedRelease(kAppName, test::MarkProgramText(), test::TestKey().privatePem));
-        service = new test::TestService({.items = 50, .release_dir = published->releaseDir().string()});
-    }
-    static void TearDownTestSuite()
-    {
-        delete service;
-        delete published;
-    }
-    static void Publish(const std::vector<ArchiveEntry> &entries) { published->Publish(kAppName, "v2.0", entries); }
-
-    // The software information as the service gives it.
-    SOFT_INFO Info() const
-    {
-        SOFT_INFO info;
-        EXPECT_TRUE(TOK().GetSoftInfo(service->base() + std::string(endpoints::kSoftInfo), "mm_10000001_0_0", info));
-        return info;
-    }
+    static void SetUpTestSuite() { served = new test::ServedRelease(); }
+    static void TearDownTestSuite() { delete served; }
+    static void Publish(const std::vector<ArchiveEntry> &entries) { served->Publish(entries); }
+    static SOFT_INFO Info() { return served->Info(); }
     bool Install(const SOFT_INFO &info, const std::string &publicKey = test::TestKey().publicHex)
     {
         const UpdateHooks hooks{
@@ -53,23 +37,22 @@ protected:
         return InstallRelease(info, sandbox.Settings(publicKey), DownloadHttpOptions(), hooks);
     }
 
-    static inline test::UpdateSandbox *published = nullptr;
-    static inline test::TestService *service = nullptr;
+    static inline test::ServedRelease *served = nullptr;
     test::UpdateSandbox sandbox;
     std::vector<std::filesystem::path> started;
 };
 
 TEST_F(InstallReleaseTest, ASignedReleaseIsUnpackedBesideTheProgramAndStarted)
 {
-    Publish(test::SignedRelease(kAppName, test::MarkProgramText(), test::TestKey().privatePem));
+    Publish(test::SignedRelease(kReleaseAppName, test::MarkProgramText(), test::TestKey().privatePem));
     const SOFT_INFO info = Info();
     EXPECT_EQ(info.version, "v2.0");
-    EXPECT_EQ(info.app_name, kAppName);
+    EXPECT_EQ(info.app_name, kReleaseAppName);
     ASSERT_TRUE(Install(info));
-    const auto program = sandbox.programDir() / ProgramFileName(kAppName);
+    const auto program = sandbox.programDir() / ProgramFileName(kReleaseAppName);
     EXPECT_EQ(started, std::vector<std::filesystem::path>{program});
     EXPECT_EQ(test::ReadFile(program), test::MarkProgramText());
-    EXPECT_FALSE(std::filesystem::exists(sandbox.tempDir() / kAppName)) << "the archive is deleted";
+    EXPECT_FALSE(std::filesystem::exists(sandbox.tempDir() / kReleaseAppName)) << "the archive is deleted";
     EXPECT_TRUE(std::filesystem::exists(sandbox.oldProgram())) << "the old program goes only at exit";
 }
 
@@ -79,7 +62,7 @@ TEST_F(InstallReleaseTest, EveryFaultEndsTheUpdateWithNothingStarted)
     const std::string pem = test::TestKey().privatePem;
     const auto other = GenerateReleaseKey();
     ASSERT_TRUE(other);
-    const auto signedWith = [&](const std::string &key) { return test::SignedRelease(kAppName, program, key); };
+    const auto signedWith = [&](const std::string &key) { return test::SignedRelease(kReleaseAppName, program, key); };
     const auto tampered = [&] {
         auto entries = signedWith(pem);
         entries[0].content += "rm -rf \"$HOME\"\n";
@@ -108,7 +91,7 @@ TEST_F(InstallReleaseTest, EveryFaultEndsTheUpdateWithNothingStarted)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.fault);
         if (c.entries.empty())
-            test::WriteFile(published->archive(), "<html>not found</html>");
+            test::WriteFile(served->archive(), "<html>not found</html>");
         else
             Publish(c.entries);
         SOFT_INFO info = Info();
@@ -123,7 +106,7 @@ TEST_F(InstallReleaseTest, EveryFaultEndsTheUpdateWithNothingStarted)
 
 TEST_F(InstallReleaseTest, AnAppNameWithAPathFailsWithoutADownload)
 {
-    Publish(test::SignedRelease(kAppName, test::MarkProgramText(), test::TestKey().privatePem));
+    Publish(test::SignedRelease(kReleaseAppName, test::MarkProgramText(), test::TestKey().privatePem));
     SOFT_INFO info = Info();
     info.archive_url += "?probe=app-name-with-path";
     for (const char *name : {"../Selvane-new", "bin/Selvane-new", "..\\Selvane-new", "C:Selvane-new", "", ".."}) {
@@ -133,12 +116,12 @@ TEST_F(InstallReleaseTest, AnAppNameWithAPathFailsWithoutADownload)
     }
     // The service logs a request once answered: a request sent after the installs has its line
     // once every earlier one has.
-    const std::string sentinel = service->base() + std::string(endpoints::kSoftInfo) + "?pid=sentinel";
+    const std::string sentinel = served->service().base() + std::string(endpoints::kSoftInfo) + "?pid=sentinel";
     HttpGet(sentinel, HttpOptions{});
     std::string log;
     for (int i = 0; i < 200 && log.find("pid=sentinel") == std::string::npos; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        log = test::ReadFile(service->access_log_path());
+        log = test::ReadFile(served->service().access_log_path());
     }
     ASSERT_NE(log.find("pid=sentinel"), std::string::npos);
     EXPECT_EQ(log.find("probe=app-name-with-path"), std::string::npos);

@@ -1,8 +1,11 @@
 #include "release_fixture.h"
 
+#include "service/endpoints.h"
+#include "test_service.h"
+#include "update/file_bytes.h"
+
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace selvane::test {
@@ -39,6 +42,30 @@ void UpdateSandbox::Publish(const std::string &appName, const std::string &versi
               "version=" + version + "\napp_name=" + appName + "\narchive=" + archive().filename().string() + "\n");
 }
 
+ServedRelease::ServedRelease()
+{
+    Publish(SignedRelease(kReleaseAppName, MarkProgramText(), TestKey().privatePem));
+    TestServiceOptions options;
+    options.items = 50;
+    options.release_dir = m_folder.releaseDir().string();
+    m_service = std::make_unique<TestService>(options);
+}
+
+ServedRelease::~ServedRelease() = default;
+
+void ServedRelease::Publish(const std::vector<server::ArchiveEntry> &entries) const
+{
+    m_folder.Publish(kReleaseAppName, kReleaseVersion, entries);
+}
+
+SOFT_INFO ServedRelease::Info() const
+{
+    SOFT_INFO info;
+    if (!TOK().GetSoftInfo(m_service->base() + std::string(endpoints::kSoftInfo), "mm_10000001_0_0", info))
+        throw std::runtime_error("the service gave no software information");
+    return info;
+}
+
 std::string MarkProgramText()
 {
     return "#!/bin/sh\necho started > \"$(dirname \"$0\")/started.mark\"\n";
@@ -58,8 +85,7 @@ std::vector<server::ArchiveEntry> SignedRelease(const std::string &appName, cons
 
 std::string ReadFile(const std::filesystem::path &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadFileBytes(path).value_or(std::string());
 }
 
 void WriteFile(const std::filesystem::path &path, const std::string &bytes)

@@ -2,12 +2,16 @@
 #include "server/release_archive.h"
 #include "update/install_release.h"
 #include "update/release_signature.h"
+#include "update/soft_info.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace selvane::test {
+
+class TestService;
 
 // A throwaway installation: the folder of a "running" program, a temporary folder for downloads
 // and a release folder for the service, all under one folder removed at the end.
@@ -34,6 +38,30 @@ public:
 
 private:
     std::filesystem::path m_root;
+};
+
+// The name and version of the release a ServedRelease publishes.
+inline constexpr char kReleaseAppName[] = "Selvane-new";
+inline constexpr char kReleaseVersion[] = "v2.0";
+
+// The reference service telling of a release, at first the signed mark program; a test replaces
+// the release's files at will, and each download reads them anew.
+class ServedRelease final {
+public:
+    ServedRelease();
+    ~ServedRelease();
+    ServedRelease(const ServedRelease &) = delete;
+    ServedRelease &operator=(const ServedRelease &) = delete;
+
+    void Publish(const std::vector<server::ArchiveEntry> &entries) const;
+    std::filesystem::path archive() const { return m_folder.archive(); }
+    // The software information as the service gives it.
+    SOFT_INFO Info() const;
+    const TestService &service() const { return *m_service; }
+
+private:
+    UpdateSandbox m_folder;
+    std::unique_ptr<TestService> m_service;
 };
 
 // A small program that leaves a mark: a shell script writing "started" into "started.mark" in its

@@ -4,7 +4,6 @@
 #include "app/window_events.h"
 #include "gui_wait.h"
 #include "release_fixture.h"
-#include "service/endpoints.h"
 #include "test_service.h"
 #include "update/my_update.h"
 #include "update/update_rules.h"
@@ -21,7 +20,7 @@ namespace {
 
 using test::WaitUntil;
 
-constexpr char kAppName[] = "Selvane-new";
+using test::kReleaseAppName;
 
 // Stands in for the main window: keeps the messages posted to it.
 class MessageSink final : public QObject {
@@ -41,29 +40,15 @@ protected:
 
 class MyUpdateTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        published = new test::UpdateSandbox();
-        Publish(test::TestKey().privatePem);
-        service = new test::TestService({.items = 50, .release_dir = published->releaseDir().string()});
-    }
-    static void TearDownTestSuite()
-    {
-        delete service;
-        delete published;
-    }
+    static void SetUpTestSuite() { served = new test::ServedRelease(); }
+    static void TearDownTestSuite() { delete served; }
     static void Publish(const std::string &privatePem, std::vector<server::ArchiveEntry> more = {})
     {
-        auto entries = test::SignedRelease(kAppName, test::MarkProgramText(), privatePem);
+        auto entries = test::SignedRelease(kReleaseAppName, test::MarkProgramText(), privatePem);
         entries.insert(entries.end(), more.begin(), more.end());
-        published->Publish(kAppName, "v2.0", entries);
+        served->Publish(entries);
     }
-    SOFT_INFO Info() const
-    {
-        SOFT_INFO info;
-        EXPECT_TRUE(TOK().GetSoftInfo(service->base() + std::string(endpoints::kSoftInfo), "mm_10000001_0_0", info));
-        return info;
-    }
+    static SOFT_INFO Info() { return served->Info(); }
     std::unique_ptr<TMyUpdate> Updater(const std::string &publicKey = test::TestKey().publicHex)
     {
         return std::make_unique<TMyUpdate>(sandbox.Settings(publicKey), [this](const QString &name) {
@@ -73,8 +58,7 @@ protected:
         });
     }
 
-    static inline test::UpdateSandbox *published = nullptr;
-    static inline test::TestService *service = nullptr;
+    static inline test::ServedRelease *served = nullptr;
     test::UpdateSandbox sandbox;
     MessageSink window;
     std::vector<std::string> asked;
@@ -101,7 +85,7 @@ TEST_F(MyUpdateTest, AVerifiedReleaseStartsQuitsTheWindowAndTheOldProgramGoesAtE
     EXPECT_TRUE(std::filesystem::exists(sandbox.oldProgram()));
     update.reset();
     EXPECT_FALSE(std::filesystem::exists(sandbox.oldProgram()));
-    EXPECT_TRUE(std::filesystem::exists(sandbox.programDir() / ProgramFileName(kAppName)));
+    EXPECT_TRUE(std::filesystem::exists(sandbox.programDir() / ProgramFileName(kReleaseAppName)));
 }
 
 TEST_F(MyUpdateTest, AnUnverifiedReleasePostsNoneAndTheOldProgramStays)
@@ -122,18 +106,18 @@ TEST_F(MyUpdateTest, AnUnverifiedReleasePostsNoneAndTheOldProgramStays)
 TEST_F(MyUpdateTest, DestroyingTheUpdaterStopsItsWorkerWithoutStartingOrPosting)
 {
     Publish(test::TestKey().privatePem);
-    test::WriteFile(sandbox.programDir() / kAppName, "an older copy");
+    test::WriteFile(sandbox.programDir() / kReleaseAppName, "an older copy");
     auto update = Updater();
     ASSERT_TRUE(update->CheckUpdate(&window, Info(), kVersion));
     // Without the event loop the overwrite question cannot be answered: the worker waits for it.
-    for (int i = 0; i < 500 && !std::filesystem::exists(sandbox.tempDir() / kAppName); ++i)
+    for (int i = 0; i < 500 && !std::filesystem::exists(sandbox.tempDir() / kReleaseAppName); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     update.reset();
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.messages.empty());
     EXPECT_TRUE(asked.empty());
-    EXPECT_EQ(test::ReadFile(sandbox.programDir() / kAppName), "an older copy");
+    EXPECT_EQ(test::ReadFile(sandbox.programDir() / kReleaseAppName), "an older copy");
     EXPECT_TRUE(std::filesystem::exists(sandbox.oldProgram()));
     EXPECT_FALSE(std::filesystem::exists(sandbox.mark()));
 }
@@ -155,7 +139,7 @@ protected:
 TEST_F(MyUpdateTest, TheCaptionSaysAnUpdateRunsUntilTheWorkerGivesUp)
 {
     Publish(test::TestKey().privatePem);
-    ClientSettings settings{service->base(), service->base(), "mm_10000001_0_0", "127.0.0.1:8710"};
+    ClientSettings settings{served->service().base(), served->service().base(), "mm_10000001_0_0", "127.0.0.1:8710"};
     settings.update = sandbox.Settings({});  // no key: nothing can be verified
     TForm1 form(settings, [](const QUrl &) {});
     CaptionRecorder recorder;
